@@ -1,0 +1,12 @@
+#include "vensterlijst.h"
+
+#include "bas_aftarpel.h"
+#include "frmtarpel01.h"
+#include "frmtarpel08.h"
+#include "vensters.h"
+
+void RegistreerVensters()
+{
+    Vensters::Registreer(QStringLiteral("frmTarpel01"), [] { return new frmTarpel01; });
+    Vensters::Registreer(QStringLiteral("frmTarpel08"), [] { return new frmTarpel08; });
+}

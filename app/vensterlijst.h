@@ -1,0 +1,3 @@
+#pragma once
+// Registers the factory of every window and the hooks between subsystems.
+void RegistreerVensters();

@@ -1,0 +1,152 @@
+#include "frmtarpel08.h"
+
+#include "adressen.h"
+#include "bas_aftarpel.h"
+#include "berichten.h"
+#include "twips.h"
+#include "vensters.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+
+using namespace Bas_Aftarpel;
+
+namespace {
+// Pictures of the report window in the picture store.
+constexpr int PlaatjeVerrast[2] = {103, 104};
+}
+
+frmTarpel08::frmTarpel08() : Formulier(QStringLiteral("frmTarpel08"))
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    ZetClientGrootte(8940, 2850);
+
+    picShow = new VbPicture(this);
+    picShow->ZetBorderStyle(0);
+    Twips::Move(picShow, 150, 240, 2100, 1920);
+    Registreer(picShow, QStringLiteral("picShow"));
+    for (int i = 0; i < 2; ++i) {
+        picSurprice[i] = new VbPicture(this);
+        picSurprice[i]->hide();
+        picSurprice[i]->ZetPicture(PlaatjeVerrast[i]);
+        Registreer(picSurprice[i], QStringLiteral("picSurprice"), i);
+    }
+    const double links[6] = {2760, 2760, 2760, 2760, 2760, 2760};
+    const double boven[6] = {720, 990, 1260, 1620, 300, 2400};
+    for (int i = 0; i < 6; ++i) {
+        lblWatWaar[i] = new VbLabel(this);
+        lblWatWaar[i]->ZetBorderStyle(1);
+        Twips::Move(lblWatWaar[i], links[i], boven[i], i == 3 ? 6120 : 5600, i == 3 ? 555 : 225);
+        Registreer(lblWatWaar[i], QStringLiteral("lblWatWaar"), i);
+    }
+    lblWatWaar[4]->ZetForeColor(Qt::red);
+    const double infoLinks[3] = {3810, 3780, 3780};
+    for (int i = 0; i < 3; ++i) {
+        lblFoutInfo[i] = new VbLabel(this);
+        lblFoutInfo[i]->ZetBorderStyle(1);
+        lblFoutInfo[i]->ZetForeColor(Qt::red);
+        lblFoutInfo[i]->setWordWrap(false);
+        Twips::Move(lblFoutInfo[i], infoLinks[i], boven[i], 8940 - infoLinks[i] - 60, 225);
+        Registreer(lblFoutInfo[i], QStringLiteral("lblFoutInfo"), i);
+    }
+    cmdAfsluiten = new VbButton(this);
+    Twips::Move(cmdAfsluiten, 120, 2280, 2145, 495);
+    Registreer(cmdAfsluiten, QStringLiteral("cmdAfsluiten"));
+    cmdInterNet = new VbButton(this);
+    Twips::Move(cmdInterNet, 6690, 2280, 2145, 495);
+    Registreer(cmdInterNet, QStringLiteral("cmdInterNet"));
+    timPic = new VbTimer(this);
+    timPic->ZetInterval(750);
+    Registreer(timPic, QStringLiteral("timPic"));
+
+    connect(timPic, &VbTimer::Timer, this, &frmTarpel08::timPic_Timer);
+    connect(cmdAfsluiten, &VbButton::Click, this, &frmTarpel08::cmdAfsluiten_Click);
+    connect(cmdInterNet, &VbButton::Click, this, &frmTarpel08::cmdInterNet_Click);
+}
+
+void frmTarpel08::Form_Load()
+{
+    setWindowTitle(LeesResString(95));
+    cmdAfsluiten->ZetCaption(u'&' + LeesResString(7));
+    cmdInterNet->ZetCaption(u'&' + LeesResString(97));
+    for (int i = 0; i < 3; ++i) lblWatWaar[i]->ZetCaption(LeesResString(91 + i));
+    lblFoutInfo[0]->ZetCaption(FoutInfo.FoutIn);
+    lblFoutInfo[1]->ZetCaption(QString::number(FoutInfo.FoutNummer, 'g', 15));
+    lblFoutInfo[2]->ZetCaption(FoutInfo.FoutNaam);
+    for (auto* l : lblWatWaar) l->ZetBorderStyle(0);
+    for (auto* l : lblFoutInfo) l->ZetBorderStyle(0);
+    if (WebsiteBereikbaar) {
+        lblWatWaar[3]->ZetCaption(MetRegels(LeesResString(89)));
+    } else {
+        lblWatWaar[3]->ZetCaption(MetRegels(LeesResString(90)));
+        lblWatWaar[5]->ZetCaption(LeesResString(96));
+        cmdInterNet->hide();
+    }
+    for (int i : {3, 4, 5}) Twips::ZetLeft(lblWatWaar[i], Twips::Left(lblWatWaar[1]));
+    lblWatWaar[4]->ZetCaption(LeesResString(94));
+    picShow->ZetPicture(picSurprice[1]->pixmap(), picSurprice[1]->Picture());
+    Centreer();
+}
+
+QString frmTarpel08::RapportTekst() const
+{
+    return lblWatWaar[0]->Caption() + lblFoutInfo[0]->Caption() + QStringLiteral("\r\n") +
+           lblWatWaar[1]->Caption() + lblFoutInfo[1]->Caption() + QStringLiteral("\r\n") +
+           lblWatWaar[2]->Caption() + lblFoutInfo[2]->Caption();
+}
+
+void frmTarpel08::ZetKlembord()
+{
+    // A clipboard that cannot be had leaves the window as it is.
+    if (QClipboard* k = QGuiApplication::clipboard()) {
+        k->clear();
+        k->setText(RapportTekst());
+    }
+}
+
+void frmTarpel08::Form_Activate()
+{
+    ZetKlembord();
+    Lid::ZetTag(picShow, QStringLiteral("1"));
+    timPic->ZetEnabled(true);
+}
+
+void frmTarpel08::timPic_Timer()
+{
+    const QString tag = Lid::Tag(picShow);
+    if (tag == u"0") {
+        picShow->ZetPicture(picSurprice[0]->pixmap(), picSurprice[0]->Picture());
+        Lid::ZetTag(picShow, QStringLiteral("1"));
+        timPic->ZetInterval(1500);
+    } else if (tag == u"1") {
+        picShow->ZetPicture(picSurprice[1]->pixmap(), picSurprice[1]->Picture());
+        Lid::ZetTag(picShow, QStringLiteral("0"));
+        timPic->ZetInterval(150);
+    }
+}
+
+void frmTarpel08::cmdInterNet_Click()
+{
+    ZetKlembord();
+    QDesktopServices::openUrl(QUrl(Adressen::AdresMeldingPagina));
+}
+
+void frmTarpel08::cmdAfsluiten_Click()
+{
+    timPic->ZetEnabled(false);
+    Berichten::MsgBox(MetRegels(LeesResString(98)), Berichten::Knoppen::OK, Berichten::Icoon::Informatie,
+                      LeesResString(1));
+    Vensters::Einde();
+}
+
+void frmTarpel08::Form_QueryUnload(bool& cancel, int modus)
+{
+    Q_UNUSED(cancel)
+    Q_UNUSED(modus)
+    Vensters::Einde();
+}

@@ -1,0 +1,381 @@
+#include "besturing.h"
+
+#include "fout.h"
+#include "twips.h"
+
+#include "../resources/plaatjes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <algorithm>
+
+namespace Lid {
+
+QString Tag(const QObject* c) { return c->property("vbTag").toString(); }
+void ZetTag(QObject* c, const QString& tag) { c->setProperty("vbTag", tag); }
+
+void ZOrder(QWidget* w) { w->raise(); }
+
+void SetFocus(QWidget* w)
+{
+    if (w->isHidden() || !w->isEnabled())
+        Gooi(5, QStringLiteral("Invalid procedure call or argument"));
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+bool Visible(const QWidget* w) { return !w->isHidden(); }
+
+} // namespace Lid
+
+// ---- VbLabel
+
+VbLabel::VbLabel(QWidget* ouder) : QLabel(ouder)
+{
+    setTextFormat(Qt::PlainText);
+    setFont(Twips::Standaard());
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void VbLabel::ZetCaption(const QString& tekst)
+{
+    m_caption = tekst;
+    // The original's "&" marks an access key on labels too; show it as plain text
+    // without the marker.
+    QString zichtbaar = tekst;
+    setText(zichtbaar);
+    PasGrootteAan();
+}
+
+void VbLabel::ZetAutoSize(bool aan)
+{
+    m_autoSize = aan;
+    setWordWrap(!aan);
+    PasGrootteAan();
+}
+
+void VbLabel::PasGrootteAan()
+{
+    if (!m_autoSize) return;
+    const QFontMetrics fm(font());
+    const QStringList regels = m_caption.split(u'\n');
+    int breed = 0;
+    for (const QString& r : regels) breed = std::max(breed, fm.horizontalAdvance(r));
+    const int rand = m_rand ? 2 * frameWidth() : 0;
+    const int hoog = fm.height() * int(std::max<qsizetype>(1, regels.size()));
+    Twips::ZetWidth(this, Twips::VanPixels(breed + rand));
+    Twips::ZetHeight(this, Twips::VanPixels(hoog + rand));
+}
+
+void VbLabel::ZetBorderStyle(int stijl)
+{
+    m_rand = stijl;
+    setFrameStyle(stijl ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLineWidth(1);
+    PasGrootteAan();
+}
+
+void VbLabel::ZetForeColor(const QColor& kleur)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, kleur);
+    setPalette(p);
+}
+
+QColor VbLabel::ForeColor() const { return palette().color(QPalette::WindowText); }
+
+void VbLabel::ZetBackColor(const QColor& kleur)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kleur);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void VbLabel::ZetFontSize(double punten) { ZetLettertype(m_fontNaam, punten, m_vet); }
+
+void VbLabel::ZetLettertype(const QString& naam, double punten, bool vet)
+{
+    m_fontNaam = naam;
+    m_punten = punten;
+    m_vet = vet;
+    setFont(Twips::Lettertype(naam, punten, vet));
+    PasGrootteAan();
+}
+
+void VbLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
+}
+
+// ---- VbPicture
+
+VbPicture::VbPicture(QWidget* ouder) : QLabel(ouder)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ZetBorderStyle(1);
+}
+
+void VbPicture::ZetPicture(int nummer)
+{
+    if (nummer == 0) { WisPicture(); return; }
+    ZetPicture(Plaatjes::Plaatje(nummer), nummer);
+}
+
+void VbPicture::ZetPicture(const QPixmap& beeld, int nummer)
+{
+    m_nummer = nummer;
+    setPixmap(beeld);
+    if (m_autoSize) {
+        const int rand = m_rand ? 2 : 0;
+        Twips::ZetWidth(this, Twips::VanPixels(beeld.width() + rand));
+        Twips::ZetHeight(this, Twips::VanPixels(beeld.height() + rand));
+    }
+}
+
+void VbPicture::WisPicture()
+{
+    m_nummer = 0;
+    clear();
+}
+
+void VbPicture::ZetBorderStyle(int stijl)
+{
+    m_rand = stijl;
+    setFrameStyle(stijl ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
+void VbPicture::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) emit Click();
+}
+
+// ---- VbTextBox
+
+VbTextBox::VbTextBox(QWidget* ouder) : QPlainTextEdit(ouder)
+{
+    setFont(Twips::Standaard());
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(2);
+    // Typing replaces the text that code set.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { setProperty("vbRuweTekst", QVariant()); });
+    connect(this, &QPlainTextEdit::textChanged, this, &VbTextBox::Change);
+}
+
+QString VbTextBox::Text() const
+{
+    // The box holds CR LF line ends as the original's text box does.
+    QString t = toPlainText();
+    t.replace(u'\n', QStringLiteral("\r\n"));
+    return property("vbRuweTekst").isValid() ? property("vbRuweTekst").toString() : t;
+}
+
+void VbTextBox::ZetText(const QString& tekst)
+{
+    // Keep the exact text (a lone CR included) for reading back; show it with line breaks.
+    setProperty("vbRuweTekst", tekst);
+    QString getoond = tekst;
+    getoond.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    getoond.replace(u'\r', u'\n');
+    const QSignalBlocker blok(this);
+    setPlainText(getoond);
+    if (m_gecentreerd) ZetGecentreerd(true);
+    emit Change();
+}
+
+void VbTextBox::ZetBorderStyle(int stijl)
+{
+    m_rand = stijl;
+    setFrameStyle(stijl ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+}
+
+void VbTextBox::ZetFontSize(double punten) { ZetLettertype(m_fontNaam, punten); }
+
+void VbTextBox::ZetLettertype(const QString& naam, double punten, bool vet)
+{
+    m_fontNaam = naam;
+    m_punten = punten;
+    setFont(Twips::Lettertype(naam, punten, vet));
+}
+
+void VbTextBox::ZetGecentreerd(bool aan)
+{
+    m_gecentreerd = aan;
+    QTextOption o = document()->defaultTextOption();
+    o.setAlignment(aan ? Qt::AlignHCenter : Qt::AlignLeft);
+    document()->setDefaultTextOption(o);
+}
+
+int VbTextBox::RegelBreedte() const
+{
+    const int rand = m_rand ? 2 : 0;
+    return std::max(1, Twips::NaarPixels(Twips::Width(this)) - rand - 2 * int(document()->documentMargin()));
+}
+
+void VbTextBox::focusInEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusInEvent(e);
+    emit GotFocus();
+}
+
+// ---- VbList
+
+VbList::VbList(QWidget* ouder) : QListWidget(ouder)
+{
+    setFont(Twips::Standaard());
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!m_zetten) emit Click();
+    });
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        // A click on the entry already chosen raises Click as well.
+        if (row(item) == currentRow() && !m_zetten) emit Click();
+    });
+}
+
+void VbList::AddItem(const QString& tekst)
+{
+    if (!m_gesorteerd) {
+        addItem(tekst);
+        return;
+    }
+    int lo = 0, hi = count();
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (QString::compare(item(mid)->text(), tekst, Qt::CaseInsensitive) <= 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    insertItem(lo, tekst);
+}
+
+void VbList::Clear()
+{
+    m_zetten = true;
+    clear();
+    m_zetten = false;
+}
+
+QString VbList::List(int index) const
+{
+    if (index < 0 || index >= count()) Gooi(381, QStringLiteral("Invalid property array index"));
+    return item(index)->text();
+}
+
+void VbList::ZetListIndex(int index)
+{
+    if (index < -1 || index >= count()) Gooi(380, QStringLiteral("Invalid property value"));
+    setCurrentRow(index);
+    if (index == -1) clearSelection();
+}
+
+QString VbList::Text() const
+{
+    const int r = currentRow();
+    return r >= 0 ? item(r)->text() : QString();
+}
+
+void VbList::RemoveItem(int index)
+{
+    if (index < 0 || index >= count()) Gooi(5);
+    delete takeItem(index);
+}
+
+// ---- buttons, check boxes, frames, scroll bars
+
+VbButton::VbButton(QWidget* ouder) : QPushButton(ouder)
+{
+    setFont(Twips::Standaard());
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, &VbButton::Click);
+}
+
+VbCheck::VbCheck(QWidget* ouder) : QCheckBox(ouder)
+{
+    setFont(Twips::Standaard());
+    connect(this, &QCheckBox::toggled, this, &VbCheck::Click);
+}
+
+void VbCheck::ZetValue(int waarde) { setChecked(waarde != 0); }
+
+VbFrame::VbFrame(QWidget* ouder) : QGroupBox(ouder) { setFont(Twips::Standaard()); }
+
+void VbFrame::ZetBackColor(const QColor& kleur)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kleur);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+VbScroll::VbScroll(QWidget* ouder) : QScrollBar(Qt::Vertical, ouder)
+{
+    setSingleStep(1);
+    setPageStep(1);
+    connect(this, &QScrollBar::valueChanged, this, &VbScroll::Change);
+}
+
+void VbScroll::ZetValue(int v)
+{
+    if (v == value()) return;
+    setValue(v);
+}
+
+void VbScroll::ZetMin(int v) { setMinimum(v); }
+void VbScroll::ZetMax(int v) { setMaximum(v); }
+
+// ---- folder and file lists
+
+void VbDirList::ZetPath(const QString& pad)
+{
+    m_pad = pad;
+    Refresh();
+}
+
+void VbDirList::Refresh()
+{
+    QDir map(m_pad);
+    if (!map.exists() || !QFileInfo(m_pad).isReadable()) {
+        m_lijst.clear();
+        Gooi(FoutNr::PadNietGevonden);
+    }
+    const QStringList namen = map.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    m_lijst.clear();
+    m_lijst.reserve(namen.size());
+    for (const QString& n : namen) m_lijst.append(map.filePath(n));
+}
+
+QString VbDirList::List(int index) const
+{
+    if (index < 0 || index >= m_lijst.size()) Gooi(381, QStringLiteral("Invalid property array index"));
+    return m_lijst[index];
+}
+
+void VbFileList::ZetPath(const QString& pad)
+{
+    m_pad = pad;
+    Refresh();
+}
+
+void VbFileList::Refresh()
+{
+    QDir map(m_pad);
+    m_lijst.clear();
+    if (!map.exists()) Gooi(FoutNr::PadNietGevonden);
+    m_lijst = map.entryList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+}
+
+QString VbFileList::List(int index) const
+{
+    if (index < 0 || index >= m_lijst.size()) Gooi(381, QStringLiteral("Invalid property array index"));
+    return m_lijst[index];
+}

@@ -1,0 +1,372 @@
+#include "formulier.h"
+
+#include "berichten.h"
+#include "fout.h"
+#include "twips.h"
+#include "vensters.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+QPointer<Formulier>& LaatstActief()
+{
+    static QPointer<Formulier> f;
+    return f;
+}
+
+struct Register {
+    QHash<QString, Vensters::Fabriek> fabrieken;
+    QList<QPointer<Formulier>> geladen;
+    std::function<void()> eindeHaak;
+    bool beeindigd = false;
+};
+
+Register& Reg()
+{
+    static Register r;
+    return r;
+}
+
+QString Sleutel(const QString& naam) { return naam.toLower(); }
+
+std::function<int(const Berichten::Vraag&)>& Beantwoorder()
+{
+    static std::function<int(const Berichten::Vraag&)> b;
+    return b;
+}
+
+} // namespace
+
+// ---- Formulier
+
+Formulier::Formulier(const QString& naam, QWidget* ouder) : QWidget(ouder, Qt::Window), m_naam(naam)
+{
+    setObjectName(naam);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFont(Twips::Standaard());
+    qApp->installEventFilter(this);
+}
+
+Formulier::~Formulier()
+{
+    qApp->removeEventFilter(this);
+    auto& lijst = Reg().geladen;
+    lijst.removeAll(QPointer<Formulier>(this));
+    lijst.removeAll(QPointer<Formulier>());
+}
+
+void Formulier::Registreer(QObject* besturing, const QString& naam, int index)
+{
+    if (besturing->objectName().isEmpty()) besturing->setObjectName(naam);
+    if (index < 0)
+        m_enkel.insert(Sleutel(naam), besturing);
+    else
+        m_reeksen[Sleutel(naam)].insert(index, besturing);
+}
+
+QObject* Formulier::Besturing(const QString& naam) const
+{
+    const auto it = m_enkel.constFind(Sleutel(naam));
+    if (it == m_enkel.constEnd())
+        Gooi(FoutNr::BesturingNietGevonden, QStringLiteral("Control '%1' not found").arg(naam));
+    return it.value();
+}
+
+QObject* Formulier::Element(const QString& naam, int index) const
+{
+    const auto it = m_reeksen.constFind(Sleutel(naam));
+    if (it == m_reeksen.constEnd())
+        Gooi(FoutNr::BesturingNietGevonden, QStringLiteral("Control '%1' not found").arg(naam));
+    const auto el = it->constFind(index);
+    if (el == it->constEnd())
+        Gooi(FoutNr::ElementBestaatNiet,
+             QStringLiteral("Control array element '%1' doesn't exist").arg(index));
+    return el.value();
+}
+
+bool Formulier::HeeftElement(const QString& naam, int index) const
+{
+    const auto it = m_reeksen.constFind(Sleutel(naam));
+    return it != m_reeksen.constEnd() && it->contains(index);
+}
+
+int Formulier::LBound(const QString& naam) const
+{
+    const auto it = m_reeksen.constFind(Sleutel(naam));
+    if (it == m_reeksen.constEnd() || it->isEmpty())
+        Gooi(FoutNr::BesturingNietGevonden, QStringLiteral("Control '%1' not found").arg(naam));
+    return it->firstKey();
+}
+
+int Formulier::UBound(const QString& naam) const
+{
+    const auto it = m_reeksen.constFind(Sleutel(naam));
+    if (it == m_reeksen.constEnd() || it->isEmpty())
+        Gooi(FoutNr::BesturingNietGevonden, QStringLiteral("Control '%1' not found").arg(naam));
+    return it->lastKey();
+}
+
+QObject* Formulier::LaadElement(const QString& naam, int index)
+{
+    const auto it = m_reeksen.find(Sleutel(naam));
+    if (it == m_reeksen.end() || it->isEmpty())
+        Gooi(FoutNr::BesturingNietGevonden, QStringLiteral("Control '%1' not found").arg(naam));
+    if (it->contains(index)) Gooi(FoutNr::ElementBestaatAl);
+    QObject* bron = it->first();
+    QWidget* ouder = qobject_cast<QWidget*>(bron) ? qobject_cast<QWidget*>(bron)->parentWidget() : nullptr;
+    QWidget* nieuw = nullptr;
+    if (auto* p = qobject_cast<VbPicture*>(bron)) {
+        auto* k = new VbPicture(ouder);
+        k->ZetBorderStyle(p->BorderStyle());
+        if (p->Picture() != 0 && !p->pixmap().isNull()) k->ZetPicture(p->pixmap(), p->Picture());
+        nieuw = k;
+    } else if (auto* l = qobject_cast<VbLabel*>(bron)) {
+        auto* k = new VbLabel(ouder);
+        k->setFont(l->font());
+        k->setPalette(l->palette());
+        k->setAlignment(l->alignment());
+        k->ZetBorderStyle(l->BorderStyle());
+        k->ZetCaption(l->Caption());
+        nieuw = k;
+    } else {
+        Gooi(FoutNr::EigenschapOnbekend);
+    }
+    nieuw->setObjectName(bron->objectName());
+    auto* bw = static_cast<QWidget*>(bron);
+    Twips::Move(nieuw, Twips::Left(bw), Twips::Top(bw), Twips::Width(bw), Twips::Height(bw));
+    nieuw->hide();
+    it->insert(index, nieuw);
+    return nieuw;
+}
+
+void Formulier::GooiLidOnbekend() { Gooi(FoutNr::EigenschapOnbekend); }
+
+double Formulier::ScaleWidth() const { return Twips::VanPixels(width()); }
+
+void Formulier::ZetClientGrootte(double breedte, double hoogte)
+{
+    resize(Twips::NaarPixels(breedte), Twips::NaarPixels(hoogte));
+}
+
+void Formulier::Centreer()
+{
+    const double w = Twips::VanPixels(frameGeometry().width());
+    const double h = Twips::VanPixels(frameGeometry().height());
+    move(Twips::NaarPixels(double(Twips::Div(Twips::SchermBreedte() - w, 2))),
+         Twips::NaarPixels(double(Twips::Div(Twips::SchermHoogte() - h, 2))));
+}
+
+void Formulier::Laad()
+{
+    if (m_geladen) return;
+    m_geladen = true;
+    Form_Load();
+}
+
+void Formulier::Activeer()
+{
+    if (LaatstActief() == this) return;
+    LaatstActief() = this;
+    Form_Activate();
+}
+
+bool Formulier::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && !Vensters::IsBeeindigd() && isVisible()) {
+        // Only a change from another window of ours counts; coming back from another
+        // program or a message box leaves LaatstActief as it was.
+        if (LaatstActief() != this) Activeer();
+    }
+    return QWidget::event(e);
+}
+
+bool Formulier::BehandelToets(QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Escape || e->isAutoRepeat()) return false;
+    if (e->type() == QEvent::KeyPress) {
+        m_escapeGezien = true;
+        return false;
+    }
+    if (e->type() == QEvent::KeyRelease && m_escapeGezien) {
+        m_escapeGezien = false;
+        Form_KeyUp(27, 0);
+        return true;
+    }
+    return false;
+}
+
+bool Formulier::eventFilter(QObject* obj, QEvent* e)
+{
+    // Key preview: a key released in any control of this window reaches the window.
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && obj != this) {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (w && w->window() == this) {
+            // Windows receive the event once, at the focused widget.
+            return BehandelToets(static_cast<QKeyEvent*>(e));
+        }
+    }
+    return QWidget::eventFilter(obj, e);
+}
+
+void Formulier::keyPressEvent(QKeyEvent* e)
+{
+    if (!BehandelToets(e)) QWidget::keyPressEvent(e);
+}
+
+void Formulier::keyReleaseEvent(QKeyEvent* e)
+{
+    if (!BehandelToets(e)) QWidget::keyReleaseEvent(e);
+}
+
+void Formulier::closeEvent(QCloseEvent* e)
+{
+    // The close box: the window decides in Form_QueryUnload; it is unloaded after.
+    e->ignore();
+    if (Vensters::IsBeeindigd()) return;
+    bool cancel = false;
+    Form_QueryUnload(cancel, 0);
+    if (cancel || Vensters::IsBeeindigd()) return;
+    if (Vensters::Geladen(m_naam) == this) {
+        Reg().geladen.removeAll(QPointer<Formulier>(this));
+        if (LaatstActief() == this) LaatstActief() = nullptr;
+        hide();
+        deleteLater();
+        if (Vensters::AlleGeladen().isEmpty()) Vensters::Einde();
+    }
+}
+
+// ---- the window registry
+
+namespace Vensters {
+
+void Registreer(const QString& naam, Fabriek fabriek) { Reg().fabrieken.insert(Sleutel(naam), std::move(fabriek)); }
+
+bool IsGeregistreerd(const QString& naam) { return Reg().fabrieken.contains(Sleutel(naam)); }
+
+Formulier* Geladen(const QString& naam)
+{
+    for (const auto& f : Reg().geladen)
+        if (f && f->Naam().compare(naam, Qt::CaseInsensitive) == 0) return f;
+    return nullptr;
+}
+
+Formulier* Geef(const QString& naam)
+{
+    if (Formulier* f = Geladen(naam)) return f;
+    const auto it = Reg().fabrieken.constFind(Sleutel(naam));
+    if (it == Reg().fabrieken.constEnd())
+        Gooi(FoutNr::BesturingNietGevonden, QStringLiteral("Form '%1' not found").arg(naam));
+    Formulier* f = (*it)();
+    Reg().geladen.append(f);
+    f->Laad();
+    return f;
+}
+
+QList<Formulier*> AlleGeladen()
+{
+    QList<Formulier*> uit;
+    for (const auto& f : Reg().geladen)
+        if (f) uit.append(f);
+    return uit;
+}
+
+void Toon(Formulier* f)
+{
+    if (!f || IsBeeindigd()) return;
+    f->show();
+    f->raise();
+    f->activateWindow();
+    f->Activeer();
+}
+
+void Toon(const QString& naam)
+{
+    Formulier* f = Geef(naam);
+    if (!IsBeeindigd()) Toon(f);
+}
+
+bool Ontlaad(Formulier* f)
+{
+    if (!f) return true;
+    if (!Reg().geladen.contains(QPointer<Formulier>(f))) return true;
+    bool cancel = false;
+    f->Form_QueryUnload(cancel, 1);
+    if (cancel) return false;
+    // Form_QueryUnload may have ended the program or unloaded the window itself.
+    if (Reg().geladen.removeAll(QPointer<Formulier>(f)) > 0) {
+        if (LaatstActief() == f) LaatstActief() = nullptr;
+        f->hide();
+        f->deleteLater();
+        // The program ends when no window remains loaded.
+        if (AlleGeladen().isEmpty()) Einde();
+    }
+    return true;
+}
+
+bool Ontlaad(const QString& naam) { return Ontlaad(Geladen(naam)); }
+
+void Einde()
+{
+    if (Reg().beeindigd) return;
+    Reg().beeindigd = true;
+    for (const auto& f : Reg().geladen)
+        if (f) f->hide();
+    if (Reg().eindeHaak)
+        Reg().eindeHaak();
+    else
+        QCoreApplication::exit(0);
+}
+
+bool IsBeeindigd() { return Reg().beeindigd; }
+
+void ZetEindeHaak(std::function<void()> haak) { Reg().eindeHaak = std::move(haak); }
+
+void Reset()
+{
+    for (const auto& f : Reg().geladen)
+        if (f) delete f.data();
+    Reg().geladen.clear();
+    Reg().beeindigd = false;
+    LaatstActief() = nullptr;
+}
+
+} // namespace Vensters
+
+// ---- message boxes
+
+namespace Berichten {
+
+int MsgBox(const QString& tekst, Knoppen knoppen, Icoon icoon, const QString& titel)
+{
+    const Vraag v{tekst, knoppen, icoon, titel};
+    if (Beantwoorder()) return Beantwoorder()(v);
+    QMessageBox box;
+    box.setTextFormat(Qt::PlainText);
+    box.setText(tekst);
+    box.setWindowTitle(titel);
+    switch (icoon) {
+    case Icoon::Informatie: box.setIcon(QMessageBox::Information); break;
+    case Icoon::Vraag: box.setIcon(QMessageBox::Question); break;
+    case Icoon::Uitroep: box.setIcon(QMessageBox::Warning); break;
+    case Icoon::Kritiek: box.setIcon(QMessageBox::Critical); break;
+    }
+    if (knoppen == Knoppen::JaNee) {
+        auto* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+        box.setDefaultButton(ja);
+        box.exec();
+        return box.clickedButton() == ja ? vbYes : vbNo;
+    }
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+    return vbOK;
+}
+
+void ZetBeantwoorder(std::function<int(const Vraag&)> beantwoorder) { Beantwoorder() = std::move(beantwoorder); }
+
+} // namespace Berichten

@@ -1,0 +1,79 @@
+#pragma once
+// A window of the program: its controls by name (and by index for control
+// arrays), its events under the original's names, and its place in twips.
+
+#include <QHash>
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+
+#include "besturing.h"
+
+class Formulier : public QWidget {
+    Q_OBJECT
+public:
+    explicit Formulier(const QString& naam, QWidget* ouder = nullptr);
+    ~Formulier() override;
+
+    QString Naam() const { return m_naam; }
+
+    // ---- controls by name
+    // A single control, or an array element by index; names ignore letter case.
+    void Registreer(QObject* besturing, const QString& naam, int index = -1);
+    // Error 730 when the window has no control of that name.
+    QObject* Besturing(const QString& naam) const;
+    // Error 730 when there is no such array, 340 when the element does not exist.
+    QObject* Element(const QString& naam, int index) const;
+    bool HeeftElement(const QString& naam, int index) const;
+    int LBound(const QString& naam) const;
+    int UBound(const QString& naam) const;
+    // A new array element at run time, a hidden copy of the array's lowest element
+    // (size, font, border, picture). Error 360 when the element exists already.
+    QObject* LaadElement(const QString& naam, int index);
+
+    // Typed lookups: error 438 when the control is of another kind.
+    template <class T> T* Geef(const QString& naam) const { return Als<T>(Besturing(naam)); }
+    template <class T> T* Geef(const QString& naam, int index) const { return Als<T>(Element(naam, index)); }
+
+    // ---- the window in twips
+    double ScaleWidth() const;
+    void ZetClientGrootte(double breedte, double hoogte);
+    void Centreer();
+    bool IsGeladen() const { return m_geladen; }
+
+    // ---- events
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    // cancel set to true keeps the window; mode 0 the close box, 1 closed by code.
+    virtual void Form_QueryUnload(bool& cancel, int modus) { Q_UNUSED(cancel) Q_UNUSED(modus) }
+    virtual void Form_KeyUp(int toets, int shift) { Q_UNUSED(toets) Q_UNUSED(shift) }
+
+    // Called by the window registry; runs Form_Load once.
+    void Laad();
+    // Activation from another window of the program or at the first show.
+    void Activeer();
+
+    template <class T> static T* Als(QObject* o)
+    {
+        T* t = qobject_cast<T*>(o);
+        if (!t) GooiLidOnbekend();
+        return t;
+    }
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    [[noreturn]] static void GooiLidOnbekend();
+    bool BehandelToets(QKeyEvent* e);
+    QString m_naam;
+    QHash<QString, QObject*> m_enkel;
+    QHash<QString, QMap<int, QObject*>> m_reeksen;
+    bool m_geladen = false;
+    bool m_escapeGezien = false;
+};
+

@@ -1,0 +1,68 @@
+#include "padnamen.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString& VasteMap()
+{
+    static QString map;
+    return map;
+}
+}
+
+namespace Padnamen {
+
+QString VindPad(const QString& pad)
+{
+    if (pad.isEmpty()) return pad;
+    if (QFileInfo::exists(pad)) return pad;
+    const QString schoon = QDir::cleanPath(pad);
+    const bool absoluut = schoon.startsWith(u'/');
+    const QStringList delen = schoon.split(u'/', Qt::SkipEmptyParts);
+    QString huidig = absoluut ? QStringLiteral("/") : QStringLiteral(".");
+    bool gevonden = true;
+    for (qsizetype i = 0; i < delen.size(); ++i) {
+        const QString& deel = delen[i];
+        QString naam = deel;
+        if (gevonden && deel != u"." && deel != u"..") {
+            QDir map(huidig);
+            if (!QFileInfo::exists(map.filePath(deel))) {
+                naam.clear();
+                const QStringList inhoud =
+                    map.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+                for (const QString& e : inhoud)
+                    if (e.compare(deel, Qt::CaseInsensitive) == 0) { naam = e; break; }
+                if (naam.isEmpty()) { naam = deel; gevonden = false; }
+            }
+        }
+        huidig = (i == 0 && !absoluut) ? naam : QDir(huidig).filePath(naam);
+    }
+    return huidig;
+}
+
+bool IsVeiligeNaam(const QString& naam)
+{
+    if (naam.isEmpty() || naam == u"." || naam == u"..") return false;
+    for (const QChar c : naam)
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+    return true;
+}
+
+QString ProgrammaMap()
+{
+    if (!VasteMap().isEmpty()) return VasteMap();
+    const QString exe = QCoreApplication::applicationDirPath();
+    const QFileInfo info(exe);
+    if (!exe.isEmpty() && info.isDir() && info.isWritable()) return exe;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    return data;
+}
+
+void ZetProgrammaMap(const QString& pad) { VasteMap() = pad; }
+
+} // namespace Padnamen

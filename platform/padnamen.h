@@ -1,0 +1,23 @@
+#pragma once
+// File and folder names matched regardless of letter case, names from outside
+// checked before they enter a path, and the program folder.
+
+#include <QString>
+
+namespace Padnamen {
+
+// The path as it is on disk: each component the exact name when it exists, else
+// the first entry of its folder that is equal when case is ignored. Components
+// that match nothing are kept as given, so a path to a new file stays usable.
+QString VindPad(const QString& pad);
+
+// A name from a listing, a USB stick or the other program may become one path
+// component: not empty, not "." or "..", and no "/", "\", NUL or control character.
+bool IsVeiligeNaam(const QString& naam);
+
+// The folder of the executable when it is writable, else the per-user data folder.
+QString ProgrammaMap();
+// Tests and benchmarks point the program folder elsewhere; an empty path restores it.
+void ZetProgrammaMap(const QString& pad);
+
+} // namespace Padnamen

@@ -1,0 +1,33 @@
+#pragma once
+// Deal files and the settings file are Windows-1252 bytes with CR LF line ends.
+// These are the one pair of functions that read and write them.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace Tekens {
+
+QString Van1252(const QByteArray& bytes);
+// Characters that Windows-1252 cannot hold become "?".
+QByteArray Naar1252(const QString& tekst);
+
+// Splits at CR LF, LF or a lone CR. A final line end does not start another line.
+QStringList SplitsRegels(const QString& tekst);
+
+// Largest deal or settings file we read; anything bigger is refused as damaged.
+constexpr qint64 MaxBestandsGrootte = 1024 * 1024;
+
+// Reads a whole file (name resolved regardless of case). Throws VbFout 53 when it
+// is missing, 75 when it cannot be read and 7 when it is over MaxBestandsGrootte.
+QByteArray LeesBytes(const QString& pad);
+QStringList LeesRegels(const QString& pad);
+
+// Writes through QSaveFile, so a failure leaves the old file whole. When a file of
+// that name in another letter case is there, that file is replaced. Throws VbFout 75
+// when the write fails.
+void SchrijfBytes(const QString& pad, const QByteArray& bytes);
+// Each line ended by CR LF.
+void SchrijfRegels(const QString& pad, const QStringList& regels);
+
+} // namespace Tekens

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs, builds and starts the program on the sample library.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/installeer.sh
+
+# The program folder is the folder of the executable. The sample deals go into
+# its library only when it has none yet: a user's deals are never overwritten.
+bieb=build/aftarpel
+if [ ! -d "$bieb" ] || [ -z "$(ls -A "$bieb" 2>/dev/null)" ]; then
+  mkdir -p "$bieb"
+  cp -a voorbeelden/aftarpel/. "$bieb"/
+fi
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/quorvenix
+else
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" ./build/quorvenix
+fi

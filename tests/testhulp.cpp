@@ -1,0 +1,59 @@
+#include "testhulp.h"
+
+#include "bas_aftarpel.h"
+#include "berichten.h"
+#include "padnamen.h"
+#include "vensters.h"
+#include "vensterlijst.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace TestHulp {
+
+QList<QPair<const char*, Maker>>& Klassen();
+
+int Registreer(const char* naam, Maker maker)
+{
+    Klassen().append({naam, std::move(maker)});
+    return int(Klassen().size());
+}
+
+Omgeving::Omgeving()
+{
+    Vensters::Reset();
+    RegistreerVensters();
+    Padnamen::ZetProgrammaMap(map.path());
+    Bas_Aftarpel::FoutInfo = {};
+    Bas_Aftarpel::IniWaarde.clear();
+    Bas_Aftarpel::WebsiteBereikbaar = false;
+    Bas_Aftarpel::SpelMap.clear();
+    Bas_Aftarpel::DoelMap.clear();
+    Bas_Aftarpel::SpelNaam.clear();
+    Berichten::ZetBeantwoorder([this](const Berichten::Vraag& v) {
+        berichten.append(v.tekst);
+        titels.append(v.titel);
+        return v.knoppen == Berichten::Knoppen::OK ? int(Berichten::vbOK) : antwoord;
+    });
+    Vensters::ZetEindeHaak([this] { ++eindes; });
+}
+
+Omgeving::~Omgeving()
+{
+    Vensters::Reset();
+    Berichten::ZetBeantwoorder({});
+    Vensters::ZetEindeHaak({});
+    Padnamen::ZetProgrammaMap(QString());
+}
+
+QString Omgeving::Pad(const QString& rel) const { return QDir(map.path()).filePath(rel); }
+
+void SchrijfBestand(const QString& pad, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile f(pad);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+} // namespace TestHulp

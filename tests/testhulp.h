@@ -1,0 +1,36 @@
+#pragma once
+// Shared test scaffolding: registration of test classes, a temporary program
+// folder, and answering message boxes and the end of the program.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace TestHulp {
+
+using Maker = std::function<QObject*()>;
+int Registreer(const char* naam, Maker maker);
+
+// A fresh program folder in a temporary directory, with every window forgotten,
+// the shared state reset, message boxes answered with `antwoord` and the end of
+// the program recorded instead of done.
+struct Omgeving {
+    QTemporaryDir map;
+    QList<QString> berichten;   // texts of the message boxes shown
+    QList<QString> titels;
+    int antwoord = 6;           // vbYes
+    int eindes = 0;             // how often the program asked to end
+    Omgeving();
+    ~Omgeving();
+    QString Pad(const QString& rel) const;
+};
+
+// Writes bytes to a file, creating its folder.
+void SchrijfBestand(const QString& pad, const QByteArray& bytes);
+
+} // namespace TestHulp
+
+#define REGISTREER_TEST(Klasse) \
+    static const int registratie_##Klasse = TestHulp::Registreer(#Klasse, [] { return new Klasse; });
