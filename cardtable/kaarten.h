@@ -1,0 +1,74 @@
+#pragma once
+// The card table: the readers of a prepared deal's files and the procedures that
+// draw a deal on the window they are handed. Each procedure reaches the window's
+// controls by name and traps its own errors under "Kaarten - General - <name>".
+
+#include <QString>
+
+class Formulier;
+
+namespace Kaarten {
+
+// ---- play state
+inline qint16 GespeeldeKaarten = 0;
+inline qint16 KaartInSlag = 0;
+inline qint16 SlagNummer = 0;
+inline qint16 SpelerAanZet = 0;
+inline QString Dummy;
+inline QString Leider;
+// Trump letter "S", "H", "R", "K" or empty; set from the contract.
+inline QString Troef;
+
+// ---- table geometry in twips, set by the player's load
+inline double NoordLinks = 2630, NoordBoven = 300;
+inline double OostLinks = 9090, OostBoven = 3300;
+inline double ZuidLinks = 2230, ZuidBoven = 7680;
+inline double WestLinks = 570, WestBoven = 3300;
+inline double KaartStap = 570;
+inline double RijStap = 500;
+void ZetGeometrie();
+
+// ---- caption records: exactly 532 characters
+constexpr int RecordLengte = 532;
+inline QString InfoLezen;
+inline QString InfoSchrijven;
+// Left-aligned, padded with blanks and cut at 532 characters.
+QString AlsRecord(const QString& tekst);
+
+// The path of a file of the current deal: SpelMap / "<SpelNaam> <kind>.txt".
+QString DealBestand(const QString& soort);
+
+void ZetVariabelenOpNul();
+
+// ---- reading a deal
+void LeesInformatie(Formulier& frm);
+void LeesKartenBestandIn(Formulier& frm);
+void VerdeelDeKaarten(Formulier& frm);
+
+// ---- hands face down and the table furniture
+void NoordStartPositie(Formulier& frm);
+void OostStartPositie(Formulier& frm);
+void ZuidStartPositie(Formulier& frm);
+void WestStartPositie(Formulier& frm);
+void OverigeStartPositie(Formulier& frm);
+
+// ---- bidding box and question
+void ZetPositieBieding(Formulier& frm);
+void ToonBieding(Formulier& frm);
+void LeesVraag(Formulier& frm);
+
+// ---- playing the cards
+void PlaatdeUitkomst(Formulier& frm);
+void PlaatsKaart(Formulier& frm);
+void ToonGespeeldeKaart(Formulier& frm);
+void PlaatsInformatie(Formulier& frm);
+
+// ---- hands face up
+void ToonKaartenDummy(Formulier& frm);
+void ToonKaartenLeider(Formulier& frm);
+void NoordZijnKaarten(Formulier& frm);
+void ZuidZijnKaarten(Formulier& frm);
+void OostZijnKaarten(Formulier& frm);
+void WestZijnKaarten(Formulier& frm);
+
+} // namespace Kaarten
