@@ -50,6 +50,16 @@ QImage NieuwBeeld(int breedte, int hoogte, const QColor& achtergrond = Qt::trans
 // ---------------------------------------------------------------------------
 // Suit shapes, in a unit box centred on (0, 0) (x and y from -0.5 to 0.5).
 
+// Boolean path operations flatten curves to about half a unit, so the
+// unit shapes are joined at a large scale and scaled back afterwards.
+QPainterPath Verenigd(const QPainterPath& a, const QPainterPath& b)
+{
+    constexpr qreal schaal = 150;
+    const QTransform op = QTransform::fromScale(schaal, schaal);
+    const QTransform neer = QTransform::fromScale(1 / schaal, 1 / schaal);
+    return neer.map(op.map(a).united(op.map(b)));
+}
+
 QPainterPath MaakHart()
 {
     QPainterPath p;
@@ -78,10 +88,10 @@ QPainterPath MaakSchoppen()
 {
     QPainterPath blad;
     blad.moveTo(0, -0.5);
-    blad.cubicTo(-0.2, -0.33, -0.5, -0.17, -0.5, 0.08);
+    blad.cubicTo(-0.3, -0.36, -0.5, -0.22, -0.5, 0.08);
     blad.arcTo(QRectF(-0.5, -0.17, 0.5, 0.5), 180, 180);
     blad.arcTo(QRectF(0, -0.17, 0.5, 0.5), 180, 180);
-    blad.cubicTo(0.5, -0.17, 0.2, -0.33, 0, -0.5);
+    blad.cubicTo(0.5, -0.22, 0.3, -0.36, 0, -0.5);
     blad.closeSubpath();
 
     QPainterPath steel;
@@ -91,26 +101,28 @@ QPainterPath MaakSchoppen()
     steel.lineTo(0.21, 0.5);
     steel.quadTo(0.04, 0.4, 0.04, -0.05);
     steel.closeSubpath();
-    return blad.united(steel);
+    return Verenigd(blad, steel);
 }
 
 QPainterPath MaakKlaveren()
 {
     constexpr qreal r = 0.235;
-    QPainterPath p;
-    p.addEllipse(QPointF(0, -0.5 + r), r, r);
-    p.addEllipse(QPointF(-0.5 + r, 0.08), r, r);
-    p.addEllipse(QPointF(0.5 - r, 0.08), r, r);
-    p.addEllipse(QPointF(0, 0.02), 0.13, 0.13);
-
+    auto cirkel = [](QPointF midden, qreal straal) {
+        QPainterPath c;
+        c.addEllipse(midden, straal, straal);
+        return c;
+    };
     QPainterPath steel;
     steel.moveTo(-0.04, 0.0);
     steel.quadTo(-0.04, 0.4, -0.21, 0.5);
     steel.lineTo(0.21, 0.5);
     steel.quadTo(0.04, 0.4, 0.04, 0.0);
     steel.closeSubpath();
-    // united() merges the overlapping circles so no winding holes appear.
-    return p.simplified().united(steel);
+
+    QPainterPath klaver = Verenigd(cirkel({0, -0.5 + r}, r), cirkel({-0.5 + r, 0.08}, r));
+    klaver = Verenigd(klaver, cirkel({0.5 - r, 0.08}, r));
+    klaver = Verenigd(klaver, cirkel({0, 0.02}, 0.13));
+    return Verenigd(klaver, steel);
 }
 
 const QPainterPath& SymboolPad(int kleur)
@@ -147,6 +159,8 @@ Tekst MaakTekst(const QFont& font, const QString& tekst)
     QPainterPath h;
     h.addText(0, 0, font, QStringLiteral("H"));
     const qreal kap = -h.boundingRect().top();
+    if (kap <= 0)
+        return {}; // no usable font: leave the text out rather than divide by zero
 
     QPainterPath ruw;
     ruw.addText(0, 0, font, tekst);
@@ -181,13 +195,15 @@ void TekenTekst(QPainter& p, const Tekst& tekst, qreal midX, qreal basislijn, qr
     p.setWorldTransform(oud);
 }
 
-QFont Lettertype(const QStringList& families, bool vet)
+// Bold, large enough that the outlines are precise; the first family that is
+// installed is used.
+QFont Lettertype(const QStringList& families, QFont::StyleHint soort)
 {
     QFont f;
     f.setFamilies(families);
-    f.setStyleHint(families.contains(QStringLiteral("DejaVu Serif")) ? QFont::Serif : QFont::SansSerif);
+    f.setStyleHint(soort);
     f.setPixelSize(100);
-    f.setBold(vet);
+    f.setBold(true);
     return f;
 }
 
@@ -196,7 +212,7 @@ QFont IndexLetter()
     return Lettertype({QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Arial Narrow"),
                        QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed"),
                        QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")},
-                      true);
+                      QFont::SansSerif);
 }
 
 QFont VetteSchreefletter()
@@ -204,7 +220,7 @@ QFont VetteSchreefletter()
     return Lettertype({QStringLiteral("P052"), QStringLiteral("Palatino Linotype"),
                        QStringLiteral("Palatino"), QStringLiteral("C059"), QStringLiteral("Georgia"),
                        QStringLiteral("DejaVu Serif"), QStringLiteral("Times New Roman")},
-                      true);
+                      QFont::Serif);
 }
 
 QString RangLetter(int rang)
@@ -264,11 +280,25 @@ constexpr quint32 Soort(int wat, int a, int b, int c)
     return quint32(wat) << 24 | quint32(a) << 16 | quint32(b) << 8 | quint32(c);
 }
 
+// A white card with rounded corners and a thin grey border.
+QImage LegeKaart(int breedte, int hoogte, qreal straal)
+{
+    QImage beeld = NieuwBeeld(breedte, hoogte);
+    QPainter p(&beeld);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(RandGrijs(), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(0.5, 0.5, breedte - 1, hoogte - 1), straal, straal);
+    return beeld;
+}
+
 // What every card needs, made once per drawing run.
 struct Voorraad {
     std::array<Tekst, 15> index; // by rank 2..14
     std::array<Tekst, 15> hof;   // court letters, by rank 11..13
     Stempels stempels;
+    QImage legeKaart = LegeKaart(KaartBreedte, KaartHoogte, 7);
+    QImage legeKleineKaart = LegeKaart(KleinBreedte, KleinHoogte, 5);
     Voorraad()
     {
         const QFont indexFont = IndexLetter();
@@ -287,13 +317,6 @@ void Pip(QPainter& p, Voorraad& v, int kleur, QPointF midden, qreal grootte, boo
 }
 
 // ---------------------------------------------------------------------------
-
-void KaartLijf(QPainter& p, int breedte, int hoogte, qreal straal)
-{
-    p.setPen(QPen(RandGrijs(), 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(0.5, 0.5, breedte - 1, hoogte - 1), straal, straal);
-}
 
 struct IndexMaat {
     int ontwerp; // 0 large card, 1 small card
@@ -371,10 +394,9 @@ void TekenHofPaneel(QPainter& p, const QRectF& paneel, int kleur)
 
 QImage GroteKaart(Voorraad& v, int kleur, int rang)
 {
-    QImage beeld = NieuwBeeld(KaartBreedte, KaartHoogte);
+    QImage beeld = v.legeKaart.copy();
     QPainter p(&beeld);
     p.setRenderHint(QPainter::Antialiasing);
-    KaartLijf(p, KaartBreedte, KaartHoogte, 7);
     TekenIndex(p, v, kleur, rang, {0, 11, 6, 15, 15, 29, 11}, KaartBreedte, KaartHoogte);
 
     const QPointF midden(KaartBreedte / 2.0, KaartHoogte / 2.0);
@@ -407,10 +429,9 @@ QImage GroteKaart(Voorraad& v, int kleur, int rang)
 
 QImage KleineKaart(Voorraad& v, int kleur, int rang)
 {
-    QImage beeld = NieuwBeeld(KleinBreedte, KleinHoogte);
+    QImage beeld = v.legeKleineKaart.copy();
     QPainter p(&beeld);
     p.setRenderHint(QPainter::Antialiasing);
-    KaartLijf(p, KleinBreedte, KleinHoogte, 5);
     TekenIndex(p, v, kleur, rang, {1, 8.5, 4, 12, 12, 22.5, 9}, KleinBreedte, KleinHoogte);
 
     const QPointF midden(KleinBreedte / 2.0, KleinHoogte / 2.0);
@@ -425,10 +446,9 @@ QImage KleineKaart(Voorraad& v, int kleur, int rang)
 
 QImage KaartAchterkant()
 {
-    QImage beeld = NieuwBeeld(KaartBreedte, KaartHoogte);
+    QImage beeld = LegeKaart(KaartBreedte, KaartHoogte, 7);
     QPainter p(&beeld);
     p.setRenderHint(QPainter::Antialiasing);
-    KaartLijf(p, KaartBreedte, KaartHoogte, 7);
 
     const QRectF veld(6, 6, KaartBreedte - 12, KaartHoogte - 12);
     QPainterPath vorm;
