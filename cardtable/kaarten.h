@@ -18,6 +18,9 @@ inline QString Dummy;
 inline QString Leider;
 // Trump letter "S", "H", "R", "K" or empty; set from the contract.
 inline QString Troef;
+// True once playback stopped on an error (a damaged trick line): no further card
+// is played. The opening lead clears it.
+inline bool AfspelenGestopt = false;
 
 // ---- table geometry in twips, set by the player's load
 inline double NoordLinks = 2630, NoordBoven = 300;
@@ -58,6 +61,13 @@ void ToonBieding(Formulier& frm);
 void LeesVraag(Formulier& frm);
 
 // ---- playing the cards
+// The whole number a text begins with, leading blanks skipped; 0 when it begins with none.
+qint64 GetalWaarde(const QString& tekst);
+// The decimal number a text begins with (sign, digits, a decimal point and an
+// exponent), leading blanks skipped; 0 when it begins with none.
+double NumeriekeWaarde(const QString& tekst);
+// Rounded half to even into 16 bits; error 6 (overflow) outside -32768 .. 32767.
+qint16 AlsInteger(double waarde);
 void PlaatdeUitkomst(Formulier& frm);
 void PlaatsKaart(Formulier& frm);
 void ToonGespeeldeKaart(Formulier& frm);

@@ -4,6 +4,7 @@
 #include "padnamen.h"
 #include "profiel.h"
 #include "systeem.h"
+#include "tekens.h"
 #include "vensters.h"
 
 #include <QDir>
@@ -126,12 +127,14 @@ qint16 BestaatBestand(const QString& pad)
 void MaakMappen(QString& pad)
 {
     if (!pad.endsWith(u'/')) pad += u'/';
-    // Every level below the root, ignoring levels that exist or cannot be made.
+    // Every level below the root, ignoring levels that exist or cannot be made. A
+    // level that exists in another letter case counts as there.
     qsizetype van = 1;
     while (van < pad.size() - 1) {
         const qsizetype streep = pad.indexOf(u'/', van);
         if (streep < 0) break;
-        QDir().mkdir(pad.left(streep));
+        const QString niveau = Padnamen::VindPad(pad.left(streep));
+        if (!QFileInfo(niveau).isDir()) QDir().mkdir(niveau);
         van = streep + 1;
     }
 }
@@ -141,8 +144,9 @@ int GetListBoxIndex(const QListWidget* lijst, const QString& tekst, bool exact)
     int uit = -1;
     Val(QStringLiteral("Bas_Aftarpel - General - GetListBoxIndex"), [&] {
         if (!lijst) Gooi(FoutNr::OngeldigeAanroep);
-        // The list box search works in the ANSI code page.
-        uit = Systeem::ZoekInLijst(lijst, tekst, exact);
+        // The list box search works in the ANSI code page: a character that page
+        // lacks is searched as "?".
+        uit = Systeem::ZoekInLijst(lijst, Tekens::Van1252(Tekens::Naar1252(tekst)), exact);
     });
     return uit;
 }
@@ -174,6 +178,10 @@ void SluitAndereForms()
     }
 }
 
-QString AftarpelMap() { return QDir(Padnamen::ProgrammaMap()).filePath(QStringLiteral("aftarpel")); }
+QString AftarpelMap()
+{
+    // The folder as it is on disk, should it be spelled in another letter case.
+    return Padnamen::VindPad(QDir(Padnamen::ProgrammaMap()).filePath(QStringLiteral("aftarpel")));
+}
 
 } // namespace Bas_Aftarpel

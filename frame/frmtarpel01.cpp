@@ -11,18 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <memory>
 
 using namespace Bas_Aftarpel;
 
 namespace {
-
-std::unique_ptr<QLockFile>& EnigeKopie()
-{
-    static std::unique_ptr<QLockFile> slot;
-    return slot;
-}
 
 template <class T> T* Maak(Formulier* frm, QWidget* ouder, const QString& naam, double l, double t, double w, double h)
 {
@@ -106,13 +98,9 @@ void frmTarpel01::Form_Load()
         TaalCode = 10;
         // A second copy ends at once; this copy keeps its lock while the main
         // window is loaded again after the player.
-        if (!EnigeKopie()) {
-            QLockFile* slot = Systeem::NeemEnigeKopie(Padnamen::ProgrammaMap());
-            if (!slot) {
-                Vensters::Einde();
-                return;
-            }
-            EnigeKopie().reset(slot);
+        if (!Systeem::HoudEnigeKopie(Padnamen::ProgrammaMap())) {
+            Vensters::Einde();
+            return;
         }
         const QString help = QDir(Padnamen::ProgrammaMap()).filePath(QStringLiteral("help.chm"));
         if (BestaatBestand(help) == 1) HelpBestand = help;

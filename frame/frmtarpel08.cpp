@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QUrl>
+#include <algorithm>
 
 using namespace Bas_Aftarpel;
 
@@ -71,15 +72,30 @@ frmTarpel08::frmTarpel08() : Formulier(QStringLiteral("frmTarpel08"))
 
 void frmTarpel08::Form_Load()
 {
+    // The error that opened the window; a text missing below must not replace it.
+    const FoutInfoRecord eerste = FoutInfo;
     setWindowTitle(LeesResString(95));
     cmdAfsluiten->ZetCaption(u'&' + LeesResString(7));
     cmdInterNet->ZetCaption(u'&' + LeesResString(97));
     for (int i = 0; i < 3; ++i) lblWatWaar[i]->ZetCaption(LeesResString(91 + i));
-    lblFoutInfo[0]->ZetCaption(FoutInfo.FoutIn);
-    lblFoutInfo[1]->ZetCaption(QString::number(FoutInfo.FoutNummer, 'g', 15));
-    lblFoutInfo[2]->ZetCaption(FoutInfo.FoutNaam);
+    lblFoutInfo[0]->ZetCaption(eerste.FoutIn);
+    lblFoutInfo[1]->ZetCaption(QString::number(eerste.FoutNummer, 'g', 15));
+    lblFoutInfo[2]->ZetCaption(eerste.FoutNaam);
     for (auto* l : lblWatWaar) l->ZetBorderStyle(0);
     for (auto* l : lblFoutInfo) l->ZetBorderStyle(0);
+    // The values stand where the layout puts them, unless a caption before them runs
+    // into them in the font we have: then the three move right together.
+    double opschuiven = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int breedte = lblWatWaar[i]->fontMetrics().horizontalAdvance(lblWatWaar[i]->Caption()) + 4;
+        opschuiven = std::max(opschuiven, Twips::Left(lblWatWaar[i]) + Twips::VanPixels(breedte) -
+                                              Twips::Left(lblFoutInfo[i]));
+    }
+    if (opschuiven > 0)
+        for (auto* l : lblFoutInfo) {
+            Twips::ZetLeft(l, Twips::Left(l) + opschuiven);
+            Twips::ZetWidth(l, std::max(0.0, Twips::Width(l) - opschuiven));
+        }
     if (WebsiteBereikbaar) {
         lblWatWaar[3]->ZetCaption(MetRegels(LeesResString(89)));
     } else {

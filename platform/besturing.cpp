@@ -42,10 +42,7 @@ VbLabel::VbLabel(QWidget* ouder) : QLabel(ouder)
 void VbLabel::ZetCaption(const QString& tekst)
 {
     m_caption = tekst;
-    // The original's "&" marks an access key on labels too; show it as plain text
-    // without the marker.
-    QString zichtbaar = tekst;
-    setText(zichtbaar);
+    setText(tekst);
     PasGrootteAan();
 }
 
@@ -236,9 +233,16 @@ VbList::VbList(QWidget* ouder) : QListWidget(ouder)
         if (!m_zetten) emit Click();
     });
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        // A click on the entry already chosen raises Click as well.
-        if (row(item) == currentRow() && !m_zetten) emit Click();
+        // A click on the entry already chosen raises Click as well; a click that
+        // changed the entry raised it already.
+        if (row(item) == m_rijVoorDruk && !m_zetten) emit Click();
     });
+}
+
+void VbList::mousePressEvent(QMouseEvent* e)
+{
+    m_rijVoorDruk = currentRow();
+    QListWidget::mousePressEvent(e);
 }
 
 void VbList::AddItem(const QString& tekst)
@@ -287,7 +291,10 @@ QString VbList::Text() const
 void VbList::RemoveItem(int index)
 {
     if (index < 0 || index >= count()) Gooi(5);
+    // Removing the chosen entry moves the selection without a Click.
+    m_zetten = true;
     delete takeItem(index);
+    m_zetten = false;
 }
 
 // ---- buttons, check boxes, frames, scroll bars
@@ -371,7 +378,7 @@ void VbFileList::Refresh()
     QDir map(m_pad);
     m_lijst.clear();
     if (!map.exists()) Gooi(FoutNr::PadNietGevonden);
-    m_lijst = map.entryList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+    m_lijst = map.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
 QString VbFileList::List(int index) const

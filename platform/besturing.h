@@ -38,6 +38,9 @@ public:
     void ZetBackColor(const QColor& kleur);
     void ZetFontSize(double punten);
     double FontSize() const { return m_punten; }
+    QString FontName() const { return m_fontNaam; }
+    bool FontBold() const { return m_vet; }
+    bool AutoSize() const { return m_autoSize; }
     void ZetLettertype(const QString& naam, double punten, bool vet = false);
 
 signals:
@@ -71,6 +74,7 @@ public:
     void ZetBorderStyle(int stijl);
     // The box takes the size of its picture.
     void ZetAutoSize(bool aan) { m_autoSize = aan; }
+    bool AutoSize() const { return m_autoSize; }
 
 signals:
     void Click();
@@ -133,9 +137,13 @@ public:
 signals:
     void Click();
 
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
 private:
     bool m_gesorteerd = false;
     bool m_zetten = false;
+    int m_rijVoorDruk = -2;
 };
 
 class VbButton : public QPushButton {
@@ -204,7 +212,7 @@ private:
 };
 
 // The hidden file list: the plain files of Path (no hidden or system files, no
-// folders), by name.
+// folders), by name. A link to a file is listed as the link itself.
 class VbFileList : public QObject {
     Q_OBJECT
 public:

@@ -123,20 +123,25 @@ QObject* Formulier::LaadElement(const QString& naam, int index)
     if (auto* p = qobject_cast<VbPicture*>(bron)) {
         auto* k = new VbPicture(ouder);
         k->ZetBorderStyle(p->BorderStyle());
+        k->ZetAutoSize(p->AutoSize());
         if (p->Picture() != 0 && !p->pixmap().isNull()) k->ZetPicture(p->pixmap(), p->Picture());
         nieuw = k;
     } else if (auto* l = qobject_cast<VbLabel*>(bron)) {
         auto* k = new VbLabel(ouder);
-        k->setFont(l->font());
+        k->ZetLettertype(l->FontName(), l->FontSize(), l->FontBold());
         k->setPalette(l->palette());
+        k->setAutoFillBackground(l->autoFillBackground());
         k->setAlignment(l->alignment());
         k->ZetBorderStyle(l->BorderStyle());
+        if (l->AutoSize()) k->ZetAutoSize(true);
+        k->setWordWrap(l->wordWrap());
         k->ZetCaption(l->Caption());
         nieuw = k;
     } else {
         Gooi(FoutNr::EigenschapOnbekend);
     }
     nieuw->setObjectName(bron->objectName());
+    nieuw->setEnabled(static_cast<QWidget*>(bron)->isEnabled());
     auto* bw = static_cast<QWidget*>(bron);
     Twips::Move(nieuw, Twips::Left(bw), Twips::Top(bw), Twips::Width(bw), Twips::Height(bw));
     nieuw->hide();
@@ -177,11 +182,24 @@ void Formulier::Activeer()
 
 bool Formulier::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && !Vensters::IsBeeindigd() && isVisible()) {
+    if (e->type() == QEvent::WindowActivate && LaatstActief() != this) {
         // Only a change from another window of ours counts; coming back from another
-        // program or a message box leaves LaatstActief as it was.
-        if (LaatstActief() != this) Activeer();
+        // program or a message box leaves LaatstActief as it was. The window system
+        // may still be catching up with windows we showed ourselves, so what counts
+        // is the window that is active once it has. A disabled window cannot be
+        // activated, as in the original.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!Vensters::IsBeeindigd() && isVisible() && isEnabled() && isActiveWindow() &&
+                    LaatstActief() != this)
+                    Activeer();
+            },
+            Qt::QueuedConnection);
     }
+    // A press seen before the window lost the keyboard does not count for a release
+    // that comes after it is back.
+    if (e->type() == QEvent::WindowDeactivate) m_escapeGezien = false;
     return QWidget::event(e);
 }
 
@@ -247,6 +265,8 @@ namespace Vensters {
 void Registreer(const QString& naam, Fabriek fabriek) { Reg().fabrieken.insert(Sleutel(naam), std::move(fabriek)); }
 
 bool IsGeregistreerd(const QString& naam) { return Reg().fabrieken.contains(Sleutel(naam)); }
+
+void Schrap(const QString& naam) { Reg().fabrieken.remove(Sleutel(naam)); }
 
 Formulier* Geladen(const QString& naam)
 {
@@ -357,8 +377,9 @@ int MsgBox(const QString& tekst, Knoppen knoppen, Icoon icoon, const QString& ti
     }
     if (knoppen == Knoppen::JaNee) {
         auto* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+        auto* nee = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
         box.setDefaultButton(ja);
+        box.setEscapeButton(nee);
         box.exec();
         return box.clickedButton() == ja ? vbYes : vbNo;
     }

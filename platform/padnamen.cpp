@@ -48,19 +48,27 @@ bool IsVeiligeNaam(const QString& naam)
 {
     if (naam.isEmpty() || naam == u"." || naam == u"..") return false;
     for (const QChar c : naam)
-        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) return false;
     return true;
 }
 
 QString ProgrammaMap()
 {
     if (!VasteMap().isEmpty()) return VasteMap();
-    const QString exe = QCoreApplication::applicationDirPath();
-    const QFileInfo info(exe);
-    if (!exe.isEmpty() && info.isDir() && info.isWritable()) return exe;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(data);
-    return data;
+    // Chosen once, so the library, the settings and the lock stay in one folder for
+    // the whole run.
+    static QString gekozen;
+    if (gekozen.isEmpty() && QCoreApplication::instance()) {
+        const QString exe = QCoreApplication::applicationDirPath();
+        const QFileInfo info(exe);
+        if (!exe.isEmpty() && info.isDir() && info.isWritable()) {
+            gekozen = exe;
+        } else {
+            gekozen = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+            QDir().mkpath(gekozen);
+        }
+    }
+    return gekozen;
 }
 
 void ZetProgrammaMap(const QString& pad) { VasteMap() = pad; }

@@ -4,40 +4,51 @@
 #include "tekens.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 
 namespace {
 
-// One line of the file as bytes, without its line end.
-QList<QByteArray> LeesRuweRegels(const QString& bestand, bool* gelukt)
+// One line of the file, its line end kept apart so that a rewrite gives back every
+// line we do not change byte for byte.
+struct Regel {
+    QByteArray tekst;
+    QByteArray einde; // "\r\n", "\n", "\r", or empty for a last line without one
+};
+
+enum class Gelezen { Ontbreekt, Gelezen, Onleesbaar };
+
+Gelezen LeesRuweRegels(const QString& bestand, QList<Regel>& regels)
 {
-    QList<QByteArray> regels;
-    QFile f(Padnamen::VindPad(bestand));
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (gelukt) *gelukt = !f.exists();
-        return regels;
-    }
-    if (gelukt) *gelukt = true;
-    const QByteArray data = f.read(Tekens::MaxBestandsGrootte);
+    const QString echt = Padnamen::VindPad(bestand);
+    const QFileInfo info(echt);
+    if (!info.exists()) return Gelezen::Ontbreekt;
+    if (!info.isFile() || info.size() > Tekens::MaxBestandsGrootte) return Gelezen::Onleesbaar;
+    QFile f(echt);
+    if (!f.open(QIODevice::ReadOnly)) return Gelezen::Onleesbaar;
+    const QByteArray data = f.read(Tekens::MaxBestandsGrootte + 1);
+    if (data.size() > Tekens::MaxBestandsGrootte) return Gelezen::Onleesbaar;
     qsizetype begin = 0;
     for (qsizetype i = 0; i < data.size(); ++i) {
-        if (data[i] == '\r' || data[i] == '\n') {
-            regels.append(data.mid(begin, i - begin));
-            if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
-            begin = i + 1;
-        }
+        if (data[i] != '\r' && data[i] != '\n') continue;
+        const qsizetype eind = i;
+        if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
+        regels.append({data.mid(begin, eind - begin), data.mid(eind, i + 1 - eind)});
+        begin = i + 1;
     }
-    if (begin < data.size()) regels.append(data.mid(begin));
-    return regels;
+    if (begin < data.size()) regels.append({data.mid(begin), QByteArray()});
+    return Gelezen::Gelezen;
 }
 
-// The section name when the line is a section head, else a null string.
+// The section name when the line is a section head, else a null string. A "[" without
+// a closing "]" is no head, as with the system's own reader.
 QString SectieVan(const QByteArray& regel)
 {
     const QString t = Tekens::Van1252(regel).trimmed();
     if (!t.startsWith(u'[')) return {};
-    const qsizetype eind = t.indexOf(u']');
-    return (eind < 0 ? t.mid(1) : t.mid(1, eind - 1)).trimmed();
+    const qsizetype eind = t.lastIndexOf(u']');
+    if (eind < 0) return {};
+    return t.mid(1, eind - 1).trimmed();
 }
 
 bool SleutelVan(const QByteArray& regel, QString* sleutel, QString* waarde)
@@ -52,6 +63,31 @@ bool SleutelVan(const QByteArray& regel, QString* sleutel, QString* waarde)
 
 bool Gelijk(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// Where a key lives: the first section of that name only, as the system reads it.
+struct Plek {
+    qsizetype sectie = -1;        // line of the head
+    qsizetype laatsteRegel = -1;  // last line of the section that is not blank
+    qsizetype sleutel = -1;       // line of the key
+};
+
+Plek Zoek(const QList<Regel>& regels, const QString& sectie, const QString& sleutel)
+{
+    Plek p;
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        const QString s = SectieVan(regels[i].tekst);
+        if (!s.isNull()) {
+            if (p.sectie >= 0) break;
+            if (Gelijk(s, sectie)) p.sectie = p.laatsteRegel = i;
+            continue;
+        }
+        if (p.sectie < 0) continue;
+        if (!regels[i].tekst.trimmed().isEmpty()) p.laatsteRegel = i;
+        QString k;
+        if (p.sleutel < 0 && SleutelVan(regels[i].tekst, &k, nullptr) && Gelijk(k, sleutel)) p.sleutel = i;
+    }
+    return p;
+}
+
 } // namespace
 
 namespace Profiel {
@@ -59,21 +95,16 @@ namespace Profiel {
 QString LeesWaarde(const QString& sectie, const QString& sleutel, const QString& standaard,
                    const QString& bestand, int buflengte)
 {
-    const QList<QByteArray> regels = LeesRuweRegels(bestand, nullptr);
-    bool inSectie = false;
+    QList<Regel> regels;
     QString uit = standaard;
-    for (const QByteArray& r : regels) {
-        const QString s = SectieVan(r);
-        if (!s.isNull()) { inSectie = Gelijk(s, sectie.trimmed()); continue; }
-        if (!inSectie) continue;
+    if (LeesRuweRegels(bestand, regels) == Gelezen::Gelezen) {
+        const Plek p = Zoek(regels, sectie.trimmed(), sleutel.trimmed());
         QString k, w;
-        if (SleutelVan(r, &k, &w) && Gelijk(k, sleutel.trimmed())) {
+        if (p.sleutel >= 0 && SleutelVan(regels[p.sleutel].tekst, &k, &w)) {
             // The profile functions drop one pair of enclosing quotes.
-            if (w.size() >= 2 && ((w.front() == u'"' && w.back() == u'"') ||
-                                  (w.front() == u'\'' && w.back() == u'\'')))
+            if (w.size() >= 2 && (w.front() == u'"' || w.front() == u'\'') && w.back() == w.front())
                 w = w.mid(1, w.size() - 2);
             uit = w;
-            break;
         }
     }
     if (buflengte > 0 && uit.size() > buflengte - 1) uit.truncate(buflengte - 1);
@@ -83,40 +114,36 @@ QString LeesWaarde(const QString& sectie, const QString& sleutel, const QString&
 bool SchrijfWaarde(const QString& sectie, const QString& sleutel, const QString& waarde,
                    const QString& bestand)
 {
-    bool leesbaar = true;
-    QList<QByteArray> regels = LeesRuweRegels(bestand, &leesbaar);
-    if (!leesbaar) return false;
-    const QByteArray nieuw = Tekens::Naar1252(sleutel.trimmed() + u'=' + waarde.trimmed());
+    QList<Regel> regels;
+    // A file we cannot read whole is never rewritten: that would lose its other lines.
+    if (LeesRuweRegels(bestand, regels) == Gelezen::Onleesbaar) return false;
 
-    qsizetype sectieRegel = -1, laatsteInSectie = -1, sleutelRegel = -1;
-    for (qsizetype i = 0; i < regels.size(); ++i) {
-        const QString s = SectieVan(regels[i]);
-        if (!s.isNull()) {
-            if (sectieRegel >= 0) break;
-            if (Gelijk(s, sectie.trimmed())) { sectieRegel = i; laatsteInSectie = i; }
-            continue;
-        }
-        if (sectieRegel < 0) continue;
-        if (!regels[i].trimmed().isEmpty()) laatsteInSectie = i;
-        QString k;
-        if (SleutelVan(regels[i], &k, nullptr) && Gelijk(k, sleutel.trimmed())) {
-            sleutelRegel = i;
-            break;
-        }
-    }
-    if (sleutelRegel >= 0) {
-        regels[sleutelRegel] = nieuw;
-    } else if (sectieRegel >= 0) {
-        regels.insert(laatsteInSectie + 1, nieuw);
+    // A line end inside the value would start lines of its own in the file.
+    QString schoon = waarde;
+    for (QChar& c : schoon)
+        if (c == u'\r' || c == u'\n') c = u' ';
+    const QByteArray nieuw = Tekens::Naar1252(sleutel.trimmed() + u'=' + schoon.trimmed());
+    const QByteArray crlf("\r\n");
+    auto sluitAf = [&](qsizetype i) {
+        if (i >= 0 && regels[i].einde.isEmpty()) regels[i].einde = crlf;
+    };
+
+    const Plek p = Zoek(regels, sectie.trimmed(), sleutel.trimmed());
+    if (p.sleutel >= 0) {
+        // The key keeps the spelling it has in the file.
+        QString bestaand;
+        SleutelVan(regels[p.sleutel].tekst, &bestaand, nullptr);
+        regels[p.sleutel].tekst = Tekens::Naar1252(bestaand + u'=' + schoon.trimmed());
+    } else if (p.sectie >= 0) {
+        sluitAf(p.laatsteRegel);
+        regels.insert(p.laatsteRegel + 1, {nieuw, crlf});
     } else {
-        regels.append(Tekens::Naar1252(u'[' + sectie.trimmed() + u']'));
-        regels.append(nieuw);
+        sluitAf(regels.size() - 1);
+        regels.append({Tekens::Naar1252(u'[' + sectie.trimmed() + u']'), crlf});
+        regels.append({nieuw, crlf});
     }
     QByteArray data;
-    for (const QByteArray& r : regels) {
-        data += r;
-        data += "\r\n";
-    }
+    for (const Regel& r : regels) data += r.tekst + r.einde;
     try {
         Tekens::SchrijfBytes(bestand, data);
     } catch (...) {

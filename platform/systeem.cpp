@@ -5,6 +5,7 @@
 #include <QLockFile>
 #include <QProcessEnvironment>
 #include <QTextLayout>
+#include <memory>
 
 namespace Systeem {
 
@@ -75,15 +76,39 @@ QString SpecialeMap(int nummer)
                                              : QStringLiteral("Program Files (x86)"));
 }
 
+namespace {
+QString SlotPad(const QString& map) { return QDir(map).filePath(QStringLiteral(".quorvenix.lock")); }
+}
+
 QLockFile* NeemEnigeKopie(const QString& map)
 {
-    auto* slot = new QLockFile(QDir(map).filePath(QStringLiteral(".quorvenix.lock")));
+    auto* slot = new QLockFile(SlotPad(map));
+    // Never stale by age; a lock left by a copy that died is still taken over.
     slot->setStaleLockTime(0);
     if (!slot->tryLock(0)) {
         delete slot;
         return nullptr;
     }
     return slot;
+}
+
+bool HoudEnigeKopie(const QString& map)
+{
+    static std::unique_ptr<QLockFile> slot;
+    static QString slotMap;
+    if (map.isEmpty()) {
+        slot.reset();
+        slotMap.clear();
+        return true;
+    }
+    const QString pad = QDir::cleanPath(QDir(map).absolutePath());
+    if (slot && slotMap == pad) return true;
+    auto nieuw = std::make_unique<QLockFile>(SlotPad(pad));
+    nieuw->setStaleLockTime(0);
+    if (!nieuw->tryLock(0)) return nieuw->error() != QLockFile::LockFailedError;
+    slot = std::move(nieuw);
+    slotMap = pad;
+    return true;
 }
 
 } // namespace Systeem

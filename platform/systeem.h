@@ -28,7 +28,13 @@ QList<int> RegelBegins(const QString& tekst, const QFont& font, int breedtePx);
 QString SpecialeMap(int nummer);
 
 // Holds the lock of the single running copy in the folder; nullptr when another
-// copy holds it.
+// copy holds it or the lock cannot be made.
 QLockFile* NeemEnigeKopie(const QString& map);
+
+// False only when another running copy holds the lock of the folder. This process
+// keeps its lock for the run, so loading the main window again passes; a lock that
+// cannot be made at all (a folder we may not write) does not stop the program.
+// An empty folder lets the lock go (tests, before their folder is removed).
+bool HoudEnigeKopie(const QString& map);
 
 } // namespace Systeem

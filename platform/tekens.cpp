@@ -40,7 +40,8 @@ QByteArray Naar1252(const QString& tekst)
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         const char16_t c = tekst[i].unicode();
         char b = '?';
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        // The five unused positions come back as the bytes they were read from.
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c >= 0x80 && c <= 0x9F && kHoog[c - 0x80] == 0)) {
             b = static_cast<char>(c);
         } else {
             for (int k = 0; k < 32; ++k)
@@ -72,7 +73,9 @@ QByteArray LeesBytes(const QString& pad)
 {
     const QString echt = Padnamen::VindPad(pad);
     QFileInfo info(echt);
-    if (!info.exists() || info.isDir()) Gooi(FoutNr::BestandNietGevonden);
+    if (!info.exists()) Gooi(FoutNr::BestandNietGevonden);
+    // A folder, a pipe or a device is no deal file (and a pipe would block the read).
+    if (!info.isFile()) Gooi(FoutNr::ToegangGeweigerd);
     if (info.size() > MaxBestandsGrootte) Gooi(FoutNr::BestandTeGroot);
     QFile f(echt);
     if (!f.open(QIODevice::ReadOnly)) Gooi(FoutNr::ToegangGeweigerd);

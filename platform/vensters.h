@@ -14,6 +14,8 @@ namespace Vensters {
 using Fabriek = std::function<Formulier*()>;
 void Registreer(const QString& naam, Fabriek fabriek);
 bool IsGeregistreerd(const QString& naam);
+// Forgets a window's factory (tests of a window that is not built).
+void Schrap(const QString& naam);
 
 // The loaded window; created and loaded (Form_Load) when it is not yet.
 // Error 730 when no window of that name is registered.

@@ -3,6 +3,7 @@
 #include "bas_aftarpel.h"
 #include "berichten.h"
 #include "padnamen.h"
+#include "systeem.h"
 #include "vensters.h"
 #include "vensterlijst.h"
 
@@ -26,6 +27,7 @@ Omgeving::Omgeving()
     RegistreerVensters();
     Padnamen::ZetProgrammaMap(map.path());
     Bas_Aftarpel::FoutInfo = {};
+    Bas_Aftarpel::TaalCode = 10;
     Bas_Aftarpel::IniWaarde.clear();
     Bas_Aftarpel::WebsiteBereikbaar = false;
     Bas_Aftarpel::SpelMap.clear();
@@ -34,6 +36,7 @@ Omgeving::Omgeving()
     Berichten::ZetBeantwoorder([this](const Berichten::Vraag& v) {
         berichten.append(v.tekst);
         titels.append(v.titel);
+        vragen.append(v);
         return v.knoppen == Berichten::Knoppen::OK ? int(Berichten::vbOK) : antwoord;
     });
     Vensters::ZetEindeHaak([this] { ++eindes; });
@@ -42,6 +45,7 @@ Omgeving::Omgeving()
 Omgeving::~Omgeving()
 {
     Vensters::Reset();
+    Systeem::HoudEnigeKopie(QString());
     Berichten::ZetBeantwoorder({});
     Vensters::ZetEindeHaak({});
     Padnamen::ZetProgrammaMap(QString());

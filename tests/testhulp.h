@@ -2,6 +2,8 @@
 // Shared test scaffolding: registration of test classes, a temporary program
 // folder, and answering message boxes and the end of the program.
 
+#include "berichten.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -20,6 +22,7 @@ struct Omgeving {
     QTemporaryDir map;
     QList<QString> berichten;   // texts of the message boxes shown
     QList<QString> titels;
+    QList<Berichten::Vraag> vragen; // every message box in full
     int antwoord = 6;           // vbYes
     int eindes = 0;             // how often the program asked to end
     Omgeving();

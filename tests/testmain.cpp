@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cstring>
 #include <memory>
 
 namespace TestHulp {
@@ -12,14 +13,23 @@ QList<QPair<const char*, Maker>>& Klassen()
 }
 }
 
+// Runs every registered test class. A first argument that names a class runs only
+// that class, with the remaining arguments (test functions, options) for it.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    const char* alleen = nullptr;
+    if (argc > 1)
+        for (const auto& k : TestHulp::Klassen())
+            if (std::strcmp(k.first, argv[1]) == 0) alleen = k.first;
+    QList<char*> args(argv, argv + argc);
+    if (alleen) args.removeAt(1);
     int fouten = 0;
     for (const auto& [naam, maker] : TestHulp::Klassen()) {
+        if (alleen && std::strcmp(naam, alleen) != 0) continue;
         std::unique_ptr<QObject> test(maker());
-        fouten += QTest::qExec(test.get(), argc, argv);
+        fouten += QTest::qExec(test.get(), int(args.size()), args.data());
     }
     return fouten == 0 ? 0 : 1;
 }

@@ -1,0 +1,150 @@
+// The line cutter: the lines a word-wrapping box shows, added to the player's cut
+// list, with the break character dropped and blanks trimmed.
+
+#include "bas_aftarpel.h"
+#include "frmtarpel02.h"
+#include "knip_tekst.h"
+#include "tafelhulp.h"
+#include "testhulp.h"
+#include "twips.h"
+#include "vensters.h"
+
+#include <QtTest>
+
+namespace {
+
+QStringList Inhoud(const VbList* l)
+{
+    QStringList uit;
+    for (int i = 0; i < l->ListCount(); ++i) uit << l->List(i);
+    return uit;
+}
+
+// The player on an empty deal, as the receiving window.
+frmTarpel02* Speler()
+{
+    Tafelhulp::NieuwSpel(QStringLiteral("Spel 1"));
+    return qobject_cast<frmTarpel02*>(Vensters::Geef(QStringLiteral("frmTarpel02")));
+}
+
+} // namespace
+
+class TestKnipTekst : public QObject {
+    Q_OBJECT
+
+private slots:
+    void knip_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<double>("breedte");
+        QTest::addColumn<QStringList>("regels");
+        QTest::newRow("empty box") << "" << 5325.0 << QStringList{""};
+        QTest::newRow("two sentences") << "Een zin.\r\nNog een zin." << 5325.0
+                                       << QStringList{"Een zin.", "Nog een zin."};
+        QTest::newRow("final break") << "Tekst\r\n" << 5325.0 << QStringList{"Tekst", ""};
+        QTest::newRow("empty line between") << "Boven\r\n\r\nOnder" << 5325.0 << QStringList{"Boven", "", "Onder"};
+        QTest::newRow("leading blanks go") << "   Ingesprongen\r\n  Ook" << 5325.0
+                                           << QStringList{"Ingesprongen", "Ook"};
+        QTest::newRow("blanks before a break stay") << "Een  \r\nTwee" << 5325.0 << QStringList{"Een  ", "Twee"};
+        QTest::newRow("lone CR at the end") << "Tekst\r" << 5325.0 << QStringList{"Tekst"};
+        QTest::newRow("lone CR alone") << "\r" << 5325.0 << QStringList{"\r"};
+    }
+
+    void knip()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(double, breedte);
+        QFETCH(QStringList, regels);
+        TestHulp::Omgeving omgeving;
+        frmTarpel02* f = Speler();
+        QVERIFY(f);
+        VbTextBox* vak = f->txtKnipTekst;
+        Twips::ZetWidth(vak, breedte);
+        vak->ZetText(tekst);
+        f->lstKnipTekst->Clear();
+        Knip_Tekst::KnipDeTekst(vak, 2);
+        QCOMPARE(Inhoud(f->lstKnipTekst), regels);
+    }
+
+    void wrapsLikeTheBox_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("sentence") << "De leider neemt de eerste slag en speelt meteen troef, want de tegenpartij "
+                                     "mag geen kans krijgen om te troeven.";
+        // A word wider than the box is broken at the edge and keeps every letter.
+        QTest::newRow("one long word") << "Schoppenvrouwafgooimanoeuvreoefeningenreeks";
+        QTest::newRow("long word in a sentence") << "Dit is een kaartspelersvoorbereidingsprogramma voor iedereen";
+    }
+
+    void wrapsLikeTheBox()
+    {
+        QFETCH(QString, tekst);
+        TestHulp::Omgeving omgeving;
+        frmTarpel02* f = Speler();
+        QVERIFY(f);
+        VbTextBox* vak = f->txtKnipTekst;
+        Twips::ZetWidth(vak, 2400);
+        vak->ZetText(tekst);
+        f->lstKnipTekst->Clear();
+        Knip_Tekst::KnipDeTekst(vak, 2);
+        const QStringList regels = Inhoud(f->lstKnipTekst);
+        QVERIFY(regels.size() > 1);
+        const QFontMetrics fm(vak->font());
+        for (const QString& r : regels) {
+            QVERIFY2(fm.horizontalAdvance(r) <= vak->RegelBreedte(), qPrintable(r));
+            QVERIFY(!r.startsWith(u' ') && !r.endsWith(u' '));
+        }
+        // Nothing but the blanks at the wraps is lost.
+        QCOMPARE(QString(regels.join(QString())).remove(u' '), QString(tekst).remove(u' '));
+    }
+
+    void addsAfterWhatIsThere()
+    {
+        TestHulp::Omgeving omgeving;
+        frmTarpel02* f = Speler();
+        QVERIFY(f);
+        f->lstKnipTekst->Clear();
+        f->txtKnipTekst->ZetText(QStringLiteral("Eerste"));
+        Knip_Tekst::KnipDeTekst(f->txtKnipTekst, 2);
+        f->txtKnipTekst->ZetText(QStringLiteral("Tweede\r\nDerde"));
+        Knip_Tekst::KnipDeTekst(f->txtKnipTekst, 2);
+        QCOMPARE(Inhoud(f->lstKnipTekst), (QStringList{"Eerste", "Tweede", "Derde"}));
+    }
+
+    void otherWindowsGetNothing_data()
+    {
+        QTest::addColumn<int>("venster");
+        QTest::newRow("preparation window, not in this program") << 3;
+        QTest::newRow("captions editor, not in this program") << 5;
+        QTest::newRow("no such window") << 7;
+        QTest::newRow("the main window") << 1;
+    }
+
+    void otherWindowsGetNothing()
+    {
+        QFETCH(int, venster);
+        TestHulp::Omgeving omgeving;
+        frmTarpel02* f = Speler();
+        QVERIFY(f);
+        f->lstKnipTekst->Clear();
+        f->txtKnipTekst->ZetText(QStringLiteral("Tekst"));
+        Knip_Tekst::KnipDeTekst(f->txtKnipTekst, venster);
+        QCOMPARE(f->lstKnipTekst->ListCount(), 0);
+        QVERIFY(Bas_Aftarpel::FoutInfo.FoutIn.isEmpty());
+    }
+
+    void noBoxIsTheCallersError()
+    {
+        TestHulp::Omgeving omgeving;
+        int nummer = 0;
+        try {
+            Knip_Tekst::KnipDeTekst(nullptr, 2);
+        } catch (const VbFout& fout) {
+            nummer = fout.Nummer;
+        }
+        QCOMPARE(nummer, 91);
+    }
+};
+
+REGISTREER_TEST(TestKnipTekst)
+#include "tst_knip_tekst.moc"

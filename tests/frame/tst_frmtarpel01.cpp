@@ -1,0 +1,425 @@
+// The main window: captions and layout, the library list in both orders, choosing
+// and deleting a deal (never outside the library), opening the other windows and
+// ending the program.
+
+#include "bas_aftarpel.h"
+#include "frmtarpel01.h"
+#include "testhulp.h"
+#include "twips.h"
+#include "vensters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace Bas_Aftarpel;
+
+namespace {
+
+// A window of another subsystem, standing in for the real one.
+class Ander : public Formulier {
+    Q_OBJECT
+public:
+    explicit Ander(const QString& naam) : Formulier(naam) {}
+};
+
+const QStringList AndereVensters = {"frmTarpel03", "frmTarpel04", "frmTarpel05", "frmTarpel07"};
+
+// The deal folders, each with one file.
+void MaakSpellen(const TestHulp::Omgeving& o, const QStringList& namen)
+{
+    QDir().mkpath(o.Pad(QStringLiteral("aftarpel")));
+    for (const QString& n : namen)
+        TestHulp::SchrijfBestand(o.Pad(QStringLiteral("aftarpel/%1/%1 Contract.txt").arg(n)), "3SA Zuid\r\n");
+}
+
+frmTarpel01* Open()
+{
+    for (const QString& n : AndereVensters) Vensters::Schrap(n);
+    Vensters::Toon(QStringLiteral("frmTarpel01"));
+    return qobject_cast<frmTarpel01*>(Vensters::Geladen(QStringLiteral("frmTarpel01")));
+}
+
+QStringList Lijst(const frmTarpel01* f)
+{
+    QStringList uit;
+    for (int i = 0; i < f->lstSpellen->ListCount(); ++i) uit << f->lstSpellen->List(i);
+    return uit;
+}
+
+// Which of cmdHerbenoem, cmdWissen and cmdTarpel are enabled, as "HWT" letters.
+QString DealKnoppen(const frmTarpel01* f)
+{
+    return QString(f->cmdHerbenoem->isEnabled() ? QStringLiteral("H") : QString()) +
+           (f->cmdWissen->isEnabled() ? QStringLiteral("W") : QString()) +
+           (f->cmdTarpel->isEnabled() ? QStringLiteral("T") : QString());
+}
+
+QString Opschrift(QObject* o)
+{
+    if (auto* k = qobject_cast<VbButton*>(o)) return k->Caption();
+    if (auto* l = qobject_cast<VbLabel*>(o)) return l->Caption();
+    if (auto* r = qobject_cast<VbFrame*>(o)) return r->Caption();
+    if (auto* c = qobject_cast<VbCheck*>(o)) return c->Caption();
+    return QStringLiteral("?");
+}
+
+} // namespace
+
+class TestFrmTarpel01 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opschriften_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("lblInfo") << "lblInfo" << "Quorvenix Gruvel";
+        QTest::newRow("lblDeMaker") << "lblDeMaker" << "De maker";
+        QTest::newRow("fraSpellen") << "fraSpellen" << "Spellen";
+        QTest::newRow("chkSorteer") << "chkSorteer" << "Sorteer hoog-&laag";
+        QTest::newRow("cmdWissen") << "cmdWissen" << "&Wissen";
+        QTest::newRow("cmdTarpel") << "cmdTarpel" << "&Tarpel";
+        QTest::newRow("cmdAfsluiten") << "cmdAfsluiten" << "&Afsluiten";
+        QTest::newRow("cmdDownLoaden") << "cmdDownLoaden" << "&Downloaden";
+        QTest::newRow("cmdNieuwSpel") << "cmdNieuwSpel" << "&Nieuw spel (ZORP)";
+        QTest::newRow("cmdHerbenoem") << "cmdHerbenoem" << "&Herbenoem";
+        QTest::newRow("cmdKaartenEditor") << "cmdKaartenEditor" << "&Editor";
+        QTest::newRow("cmdImportExport") << "cmdImportExport" << "&Import/Export";
+    }
+
+    void opschriften()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QString, tekst);
+        TestHulp::Omgeving o;
+        frmTarpel01* f = Open();
+        QCOMPARE(Opschrift(f->Besturing(naam)), tekst);
+    }
+
+    void titelVersieEnMelding()
+    {
+        TestHulp::Omgeving o;
+        frmTarpel01* f = Open();
+        QCOMPARE(f->windowTitle(), QStringLiteral("Quorvenix"));
+        QVERIFY(QRegularExpression(QStringLiteral("^Versie \\((0|[1-9]\\d*)\\.(0|[1-9]\\d*)\\.(0|[1-9]\\d*)\\) $"))
+                    .match(f->lblVersie->Caption())
+                    .hasMatch());
+        QCOMPARE(f->lblMelding->Caption(), LeesResString(3));
+        QVERIFY(!f->lblMelding->Caption().isEmpty());
+        QCOMPARE(KaartRug, qint16(2253));
+        QCOMPARE(TaalCode, qint16(10));
+    }
+
+    void indeling_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QRectF>("twips");
+        QTest::newRow("picLogo") << "picLogo" << QRectF(270, 60, 3120, 810);
+        QTest::newRow("lblInfo") << "lblInfo" << QRectF(345, 2970, 2955, 345);
+        QTest::newRow("fraSpellen") << "fraSpellen" << QRectF(3630, 150, 3165, 3615);
+        QTest::newRow("lstSpellen") << "lstSpellen" << QRectF(120, 270, 2925, 2985);
+        QTest::newRow("chkSorteer") << "chkSorteer" << QRectF(90, 3300, 2175, 285);
+        QTest::newRow("cmdImportExport") << "cmdImportExport" << QRectF(1710, 4020, 1875, 435);
+        QTest::newRow("cmdWissen") << "cmdWissen" << QRectF(5280, 4020, 1545, 435);
+        QTest::newRow("cmdNieuwSpel") << "cmdNieuwSpel" << QRectF(1740, 4530, 1845, 435);
+        QTest::newRow("cmdTarpel") << "cmdTarpel" << QRectF(5280, 4530, 1545, 435);
+    }
+
+    void indeling()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QRectF, twips);
+        TestHulp::Omgeving o;
+        frmTarpel01* f = Open();
+        auto* w = qobject_cast<QWidget*>(f->Besturing(naam));
+        QCOMPARE(QRectF(Twips::Left(w), Twips::Top(w), Twips::Width(w), Twips::Height(w)), twips);
+    }
+
+    void vensterEnFocusknop()
+    {
+        TestHulp::Omgeving o;
+        frmTarpel01* f = Open();
+        QCOMPARE(f->size(), QSize(463, 339)); // 6945 x 5085 twips
+        QCOMPARE(Twips::Left(f->cmdFocus), Twips::SchermBreedte() + 10);
+        QCOMPARE(f->x(), Twips::NaarPixels(double(Twips::Div(Twips::SchermBreedte() - 6945, 2))));
+        QCOMPARE(f->y(), Twips::NaarPixels(double(Twips::Div(Twips::SchermHoogte() - 5085, 2))));
+        QVERIFY(f->cmdFocus->hasFocus() || !f->isActiveWindow());
+        QCOMPARE(f->chkSorteer->Value(), 0);
+        QVERIFY(!f->cmdDownLoaden->isEnabled());
+    }
+
+    void volgordeBeideKanten()
+    {
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"Spel 005", "KUF_Spel 002", "KUF_Spel 001"});
+        TestHulp::SchrijfBestand(o.Pad(QStringLiteral("aftarpel/los.txt")), "geen spel");
+        frmTarpel01* f = Open();
+        const QStringList oplopend{"KUF_Spel 001", "KUF_Spel 002", "Spel 005"};
+        const QStringList aflopend{"Spel 005", "KUF_Spel 002", "KUF_Spel 001"};
+        QCOMPARE(Lijst(f), oplopend);
+        f->lstSpellen->ZetListIndex(0);
+        QCOMPARE(DealKnoppen(f), QStringLiteral("HWT"));
+        f->chkSorteer->ZetValue(1);
+        QCOMPARE(Lijst(f), aflopend);
+        QCOMPARE(f->chkSorteer->Caption(), QStringLiteral("Sorteer &laag-hoog"));
+        QCOMPARE(DealKnoppen(f), QString());
+        f->chkSorteer->ZetValue(0);
+        QCOMPARE(Lijst(f), oplopend);
+        QCOMPARE(f->chkSorteer->Caption(), QStringLiteral("Sorteer hoog-&laag"));
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
+    void spelKiezen()
+    {
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"KUF_Spel 001", "KUF_Spel 002", "Spel 005"});
+        frmTarpel01* f = Open();
+        QCOMPARE(DealKnoppen(f), QString());
+        QVERIFY(f->cmdKaartenEditor->isEnabled());
+        f->lstSpellen->ZetListIndex(2);
+        const QString map = o.Pad(QStringLiteral("aftarpel/Spel 005"));
+        QCOMPARE(SpelMap, map);
+        QCOMPARE(DoelMap, map);
+        QCOMPARE(SpelNaam, QStringLiteral("Spel 005"));
+        QCOMPARE(f->lstSpellen->Text(), QStringLiteral("Spel 005"));
+        QCOMPARE(DealKnoppen(f), QStringLiteral("HWT"));
+        f->lstSpellen->ZetListIndex(-1); // no entry: nothing else happens
+        QCOMPARE(SpelNaam, QStringLiteral("Spel 005"));
+        QCOMPARE(DealKnoppen(f), QStringLiteral("HWT"));
+    }
+
+    void legeBibliotheek_data()
+    {
+        QTest::addColumn<bool>("maakMap");
+        QTest::newRow("empty folder") << true;
+        QTest::newRow("no folder yet") << false;
+    }
+
+    void legeBibliotheek()
+    {
+        QFETCH(bool, maakMap);
+        TestHulp::Omgeving o;
+        if (maakMap) MaakSpellen(o, {});
+        frmTarpel01* f = Open();
+        QVERIFY(QFileInfo(o.Pad(QStringLiteral("aftarpel"))).isDir());
+        QCOMPARE(f->lstSpellen->ListCount(), 0);
+        QVERIFY(!f->cmdKaartenEditor->isEnabled());
+        QCOMPARE(DealKnoppen(f), QString());
+        QVERIFY(f->cmdNieuwSpel->isEnabled());
+        QVERIFY(f->cmdImportExport->isEnabled());
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
+    void wissen_data()
+    {
+        QTest::addColumn<int>("antwoord");
+        QTest::newRow("yes") << int(Berichten::vbYes);
+        QTest::newRow("no") << int(Berichten::vbNo);
+    }
+
+    void wissen()
+    {
+        QFETCH(int, antwoord);
+        TestHulp::Omgeving o;
+        o.antwoord = antwoord;
+        MaakSpellen(o, {"KUF_Spel 001", "Spel 005"});
+        TestHulp::SchrijfBestand(o.Pad(QStringLiteral("aftarpel/Spel 005/Spel 005 handen.txt")), "x");
+        frmTarpel01* f = Open();
+        f->lstSpellen->ZetListIndex(1);
+        f->cmdWissen->click();
+        QCOMPARE(o.vragen.size(), 1);
+        QCOMPARE(o.vragen[0].tekst, QStringLiteral("Weet u zeker dat u spel Spel 005 wilt wissen?"));
+        QCOMPARE(o.vragen[0].titel, QStringLiteral("Quorvenix"));
+        QCOMPARE(o.vragen[0].knoppen, Berichten::Knoppen::JaNee);
+        QCOMPARE(o.vragen[0].icoon, Berichten::Icoon::Vraag);
+        const bool weg = antwoord == Berichten::vbYes;
+        QCOMPARE(QFileInfo::exists(o.Pad(QStringLiteral("aftarpel/Spel 005"))), !weg);
+        QCOMPARE(Lijst(f), weg ? QStringList{"KUF_Spel 001"} : (QStringList{"KUF_Spel 001", "Spel 005"}));
+        QCOMPARE(f->lstSpellen->ListIndex(), -1);
+        QCOMPARE(DealKnoppen(f), QString());
+        QVERIFY(QFileInfo::exists(o.Pad(QStringLiteral("aftarpel/KUF_Spel 001/KUF_Spel 001 Contract.txt"))));
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
+    void wissenMetRest_data()
+    {
+        QTest::addColumn<QString>("rest"); // left in the deal folder
+        QTest::newRow("hidden file") << QStringLiteral(".verborgen");
+        QTest::newRow("subfolder") << QStringLiteral("oud/Spel 005 Contract.txt");
+    }
+
+    void wissenMetRest()
+    {
+        // The folder cannot go: the error is reported and what the list does not
+        // show stays.
+        QFETCH(QString, rest);
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"KUF_Spel 001", "Spel 005"});
+        const QString restPad = o.Pad(QStringLiteral("aftarpel/Spel 005/") + rest);
+        TestHulp::SchrijfBestand(restPad, "bewaren");
+        frmTarpel01* f = Open();
+        f->lstSpellen->ZetListIndex(1);
+        f->cmdWissen->click();
+        QCOMPARE(FoutInfo.FoutIn, QStringLiteral("frmTarpel01 - cmdWissen - Click"));
+        QVERIFY(Vensters::Geladen(QStringLiteral("frmTarpel08")));
+        QFile r(restPad);
+        QVERIFY(r.open(QIODevice::ReadOnly));
+        QCOMPARE(r.readAll(), QByteArray("bewaren"));
+        QCOMPARE(Lijst(f), (QStringList{"KUF_Spel 001", "Spel 005"}));
+        QCOMPARE(o.eindes, 0);
+    }
+
+    void wissenVanKoppeling()
+    {
+        // A deal folder that is a link to a folder elsewhere: only the link goes.
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"KUF_Spel 001"});
+        const QString buiten = o.Pad(QStringLiteral("buiten/Spel 009"));
+        TestHulp::SchrijfBestand(QDir(buiten).filePath(QStringLiteral("Spel 009 Contract.txt")), "buiten");
+        QVERIFY(QFile::link(buiten, o.Pad(QStringLiteral("aftarpel/Spel 009"))));
+        frmTarpel01* f = Open();
+        QCOMPARE(Lijst(f), (QStringList{"KUF_Spel 001", "Spel 009"}));
+        f->lstSpellen->ZetListIndex(1);
+        f->cmdWissen->click();
+        QVERIFY(!QFileInfo(o.Pad(QStringLiteral("aftarpel/Spel 009"))).isSymLink());
+        QVERIFY(!QFileInfo::exists(o.Pad(QStringLiteral("aftarpel/Spel 009"))));
+        QVERIFY(QFileInfo::exists(QDir(buiten).filePath(QStringLiteral("Spel 009 Contract.txt"))));
+        QCOMPARE(Lijst(f), QStringList{"KUF_Spel 001"});
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
+    void escapeEindigt()
+    {
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"Spel 001"});
+        frmTarpel01* f = Open();
+        QTest::keyPress(f->lstSpellen, Qt::Key_Escape);
+        QCOMPARE(o.eindes, 0);
+        QTest::keyRelease(f->lstSpellen, Qt::Key_Escape);
+        QCOMPARE(o.eindes, 1);
+    }
+
+    void afsluitenEnSluitvak_data()
+    {
+        QTest::addColumn<bool>("sluitvak");
+        QTest::newRow("cmdAfsluiten") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void afsluitenEnSluitvak()
+    {
+        QFETCH(bool, sluitvak);
+        TestHulp::Omgeving o;
+        frmTarpel01* f = Open();
+        if (sluitvak)
+            f->close();
+        else
+            f->cmdAfsluiten->click();
+        QCOMPARE(o.eindes, 1);
+    }
+
+    void knopZonderVenster_data()
+    {
+        QTest::addColumn<QString>("knop");
+        QTest::newRow("cmdNieuwSpel") << "cmdNieuwSpel";
+        QTest::newRow("cmdHerbenoem") << "cmdHerbenoem";
+        QTest::newRow("cmdKaartenEditor") << "cmdKaartenEditor";
+        QTest::newRow("cmdImportExport") << "cmdImportExport";
+    }
+
+    void knopZonderVenster()
+    {
+        QFETCH(QString, knop);
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"Spel 001"});
+        frmTarpel01* f = Open();
+        f->lstSpellen->ZetListIndex(0);
+        f->Geef<VbButton>(knop)->click();
+        QVERIFY(f->isEnabled());
+        QCOMPARE(Vensters::AlleGeladen().size(), 1);
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
+    void knopOpentVenster_data()
+    {
+        QTest::addColumn<QString>("knop");
+        QTest::addColumn<QString>("venster");
+        QTest::addColumn<bool>("hoofdAan");
+        QTest::newRow("new deal") << "cmdNieuwSpel" << "frmTarpel03" << true;
+        QTest::newRow("rename") << "cmdHerbenoem" << "frmTarpel04" << false;
+        QTest::newRow("captions editor") << "cmdKaartenEditor" << "frmTarpel05" << false;
+        QTest::newRow("USB") << "cmdImportExport" << "frmTarpel07" << false;
+    }
+
+    void knopOpentVenster()
+    {
+        QFETCH(QString, knop);
+        QFETCH(QString, venster);
+        QFETCH(bool, hoofdAan);
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"Spel 001"});
+        frmTarpel01* f = Open();
+        Vensters::Registreer(venster, [venster] { return new Ander(venster); });
+        f->lstSpellen->ZetListIndex(0);
+        f->Geef<VbButton>(knop)->click();
+        Formulier* ander = Vensters::Geladen(venster);
+        QVERIFY(ander);
+        QVERIFY(ander->isVisible());
+        QCOMPARE(f->isEnabled(), hoofdAan);
+
+        // Back to the main window: the library is listed afresh and the other
+        // window closes.
+        MaakSpellen(o, {"Spel 002"});
+        f->setEnabled(true);
+        Vensters::Toon(f);
+        QVERIFY(!Vensters::Geladen(venster));
+        QCOMPARE(Lijst(f), (QStringList{"Spel 001", "Spel 002"}));
+        QCOMPARE(DealKnoppen(f), QString());
+        QCOMPARE(o.eindes, 0);
+    }
+
+    void bibliotheekOnbereikbaar()
+    {
+        // The library cannot be made (a file has its name): the list reader reports,
+        // and the activation then closes the error window, which ends the program.
+        TestHulp::Omgeving o;
+        TestHulp::SchrijfBestand(o.Pad(QStringLiteral("aftarpel")), "geen map");
+        Open();
+        QCOMPARE(FoutInfo.FoutIn, QStringLiteral("Kaarten - General - LeesSpellen"));
+        QCOMPARE(FoutInfo.FoutNummer, 76.0);
+        QCOMPARE(o.eindes, 1);
+        QFile f(o.Pad(QStringLiteral("aftarpel")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("geen map"));
+    }
+
+    void tweedeKopie()
+    {
+        TestHulp::Omgeving o;
+        QLockFile ander(o.Pad(QStringLiteral(".quorvenix.lock")));
+        QVERIFY(ander.tryLock(0));
+        frmTarpel01* f = Open();
+        QCOMPARE(o.eindes, 1);
+        QVERIFY(!f || !f->isVisible());
+        QVERIFY(!QFileInfo::exists(o.Pad(QStringLiteral("aftarpel"))));
+    }
+
+    void opnieuwLadenIsGeenTweedeKopie()
+    {
+        TestHulp::Omgeving o;
+        QVERIFY(Open());
+        Vensters::Ontlaad(QStringLiteral("frmTarpel01"));
+        QCOMPARE(o.eindes, 1);
+        Vensters::Reset(); // the windows are gone, the program runs on
+        frmTarpel01* f = Open();
+        QVERIFY(f);
+        QVERIFY(f->isVisible());
+        QCOMPARE(o.eindes, 1);
+    }
+};
+
+REGISTREER_TEST(TestFrmTarpel01)
+#include "tst_frmtarpel01.moc"

@@ -1,0 +1,296 @@
+// Controls by name and index, run-time array elements, twips, the timer and the
+// list controls.
+
+#include "fout.h"
+#include "formulier.h"
+#include "testhulp.h"
+#include "twips.h"
+#include "vbtimer.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+class Venster : public Formulier {
+    Q_OBJECT
+public:
+    Venster() : Formulier(QStringLiteral("frmProef"))
+    {
+        auto* l = new VbLabel(this);
+        Registreer(l, QStringLiteral("lblNaam"));
+        for (int i = 1; i <= 3; ++i) {
+            auto* p = new VbPicture(this);
+            Twips::Move(p, 100 * i, 200, 1560, 2340);
+            Registreer(p, QStringLiteral("picKaart"), i);
+        }
+        auto* rood = new VbLabel(this);
+        rood->ZetLettertype(QStringLiteral("Verdana"), 14.25, true);
+        rood->ZetForeColor(Qt::red);
+        rood->ZetBorderStyle(1);
+        rood->ZetCaption(QStringLiteral("Noord"));
+        Twips::Move(rood, 15, 30, 900, 345);
+        Registreer(rood, QStringLiteral("lblWoord"), 0);
+        Registreer(new VbList(this), QStringLiteral("lstHand"), 1);
+    }
+};
+
+int FoutVan(const std::function<void()>& doe)
+{
+    try {
+        doe();
+    } catch (const VbFout& f) {
+        return f.Nummer;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestBesturing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twipsTerugGelezen_data()
+    {
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("whole pixels") << 150.0 << 300.0 << 1560.0 << 2340.0 << QRect(10, 20, 104, 156);
+        QTest::newRow("between pixels") << 3630.0 << 4020.0 << 1545.0 << 435.0 << QRect(242, 268, 103, 29);
+        QTest::newRow("odd twips") << 7.0 << 22.0 << 1.0 << 8.0 << QRect(0, 1, 1, 1);
+        QTest::newRow("fraction") << 1234.5 << 0.25 << 100.75 << 30.0 << QRect(82, 0, 7, 2);
+        QTest::newRow("off the screen") << 19210.0 << -15.0 << 1215.0 << 375.0 << QRect(1281, -1, 81, 25);
+    }
+
+    void twipsTerugGelezen()
+    {
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(QRect, pixels);
+        QWidget w;
+        Twips::Move(&w, left, top, width, height);
+        QCOMPARE(Twips::Left(&w), left);
+        QCOMPARE(Twips::Top(&w), top);
+        QCOMPARE(Twips::Width(&w), width);
+        QCOMPARE(Twips::Height(&w), height);
+        QCOMPARE(w.geometry(), pixels);
+        // Setting one member keeps the others exact.
+        Twips::ZetLeft(&w, left + 7);
+        QCOMPARE(Twips::Left(&w), left + 7);
+        QCOMPARE(Twips::Width(&w), width);
+    }
+
+    void deling_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<long long>("uit");
+        QTest::newRow("even") << 6945.0 << 2.0 << 3472LL;
+        QTest::newRow("fraction dropped") << 7.0 << 2.0 << 3LL;
+        QTest::newRow("rounded first, half to even") << 6.5 << 2.0 << 3LL;
+        QTest::newRow("rounded first, up") << 7.6 << 2.0 << 4LL;
+        QTest::newRow("negative toward zero") << -7.0 << 2.0 << -3LL;
+    }
+
+    void deling()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(long long, uit);
+        QCOMPARE(Twips::Div(a, b), uit);
+    }
+
+    void besturingOpNaam_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<int>("index"); // -1: a single control
+        QTest::addColumn<int>("fout");
+        QTest::newRow("single") << "lblNaam" << -1 << 0;
+        QTest::newRow("case ignored") << "LBLNAAM" << -1 << 0;
+        QTest::newRow("element") << "picKaart" << 2 << 0;
+        QTest::newRow("no such control") << "lblGeen" << -1 << FoutNr::BesturingNietGevonden;
+        QTest::newRow("no such array") << "picGeen" << 1 << FoutNr::BesturingNietGevonden;
+        QTest::newRow("no such element") << "picKaart" << 4 << FoutNr::ElementBestaatNiet;
+        QTest::newRow("element zero missing") << "picKaart" << 0 << FoutNr::ElementBestaatNiet;
+        QTest::newRow("array asked as single") << "picKaart" << -1 << FoutNr::BesturingNietGevonden;
+    }
+
+    void besturingOpNaam()
+    {
+        QFETCH(QString, naam);
+        QFETCH(int, index);
+        QFETCH(int, fout);
+        Venster v;
+        QObject* gevonden = nullptr;
+        QCOMPARE(FoutVan([&] { gevonden = index < 0 ? v.Besturing(naam) : v.Element(naam, index); }), fout);
+        if (fout == 0) QVERIFY(gevonden);
+    }
+
+    void verkeerdeSoort()
+    {
+        Venster v;
+        QCOMPARE(FoutVan([&] { v.Geef<VbList>(QStringLiteral("lblNaam")); }), FoutNr::EigenschapOnbekend);
+        QCOMPARE(FoutVan([&] { v.Geef<VbLabel>(QStringLiteral("picKaart"), 1); }), FoutNr::EigenschapOnbekend);
+        QVERIFY(v.Geef<VbPicture>(QStringLiteral("picKaart"), 3));
+    }
+
+    void grenzen()
+    {
+        Venster v;
+        QCOMPARE(v.LBound(QStringLiteral("picKaart")), 1);
+        QCOMPARE(v.UBound(QStringLiteral("picKaart")), 3);
+        v.LaadElement(QStringLiteral("picKaart"), 7);
+        QCOMPARE(v.UBound(QStringLiteral("picKaart")), 7);
+        QCOMPARE(FoutVan([&] { v.UBound(QStringLiteral("lblNaam")); }), FoutNr::BesturingNietGevonden);
+    }
+
+    void laadElementKopieertLaagste()
+    {
+        Venster v;
+        auto* eerste = v.Geef<VbPicture>(QStringLiteral("picKaart"), 1);
+        eerste->ZetPicture(2253);
+        eerste->ZetBorderStyle(0);
+        auto* p = qobject_cast<VbPicture*>(v.LaadElement(QStringLiteral("picKaart"), 4));
+        QVERIFY(p);
+        QCOMPARE(v.Element(QStringLiteral("picKaart"), 4), p);
+        QCOMPARE(p->parentWidget(), eerste->parentWidget());
+        QVERIFY(!Lid::Visible(p));
+        QCOMPARE(p->Picture(), 2253);
+        QCOMPARE(p->BorderStyle(), 0);
+        QCOMPARE(Twips::Left(p), 100.0);
+        QCOMPARE(Twips::Width(p), 1560.0);
+        QCOMPARE(Twips::Height(p), 2340.0);
+
+        auto* l = qobject_cast<VbLabel*>(v.LaadElement(QStringLiteral("lblWoord"), 1));
+        QVERIFY(l);
+        QCOMPARE(l->Caption(), QStringLiteral("Noord"));
+        QCOMPARE(l->FontSize(), 14.25);
+        QVERIFY(l->FontBold());
+        QCOMPARE(l->ForeColor(), QColor(Qt::red));
+        QCOMPARE(l->BorderStyle(), 1);
+        QCOMPARE(Twips::Top(l), 30.0);
+    }
+
+    void laadElementFouten()
+    {
+        Venster v;
+        QCOMPARE(FoutVan([&] { v.LaadElement(QStringLiteral("picKaart"), 2); }), FoutNr::ElementBestaatAl);
+        QCOMPARE(FoutVan([&] { v.LaadElement(QStringLiteral("picGeen"), 2); }), FoutNr::BesturingNietGevonden);
+        QCOMPARE(FoutVan([&] { v.LaadElement(QStringLiteral("lstHand"), 2); }), FoutNr::EigenschapOnbekend);
+        QVERIFY(!v.HeeftElement(QStringLiteral("lstHand"), 2));
+    }
+
+    void timer()
+    {
+        VbTimer t;
+        QSignalSpy tikken(&t, &VbTimer::Timer);
+        QVERIFY(!t.Loopt());
+        t.ZetEnabled(true);
+        QVERIFY(!t.Loopt()); // an interval of 0 never ticks
+        t.ZetInterval(750);
+        QVERIFY(t.Loopt());
+        t.ZetInterval(150); // changing the interval keeps it running
+        QVERIFY(t.Loopt());
+        QCOMPARE(t.Interval(), 150);
+        t.ZetInterval(0);
+        QVERIFY(!t.Loopt());
+        QVERIFY(t.Enabled());
+        t.ZetEnabled(false);
+        t.ZetInterval(1500); // nor does it start a disabled timer
+        QVERIFY(!t.Loopt());
+        QVERIFY(!t.Enabled());
+        QCOMPARE(FoutVan([&] { t.ZetInterval(-1); }), 380);
+        QCOMPARE(t.Interval(), 1500);
+        t.Tik();
+        QCOMPARE(tikken.count(), 1);
+    }
+
+    void lijstKlikEenKeer()
+    {
+        // A mouse click raises Click once, whether it moves the choice or not.
+        VbList lijst;
+        lijst.resize(200, 200);
+        for (const char* s : {"Spel 001", "Spel 002", "Spel 003"}) lijst.AddItem(QLatin1String(s));
+        lijst.show();
+        QVERIFY(QTest::qWaitForWindowActive(&lijst));
+        QSignalSpy klik(&lijst, &VbList::Click);
+        const QPoint tweede = lijst.visualItemRect(lijst.item(1)).center();
+        QTest::mouseClick(lijst.viewport(), Qt::LeftButton, {}, tweede);
+        QCOMPARE(lijst.ListIndex(), 1);
+        QCOMPARE(klik.count(), 1);
+        QTest::mouseClick(lijst.viewport(), Qt::LeftButton, {}, tweede);
+        QCOMPARE(klik.count(), 2);
+        lijst.ZetListIndex(2);
+        QCOMPARE(klik.count(), 3);
+        lijst.RemoveItem(2);
+        lijst.Clear();
+        QCOMPARE(klik.count(), 3);
+    }
+
+    void lijstSorted()
+    {
+        VbList lijst;
+        lijst.ZetSorted(true);
+        for (const char* s : {"spel 3", "Spel 1", "SPEL 2"}) lijst.AddItem(QLatin1String(s));
+        QCOMPARE(lijst.List(0), QStringLiteral("Spel 1"));
+        QCOMPARE(lijst.List(2), QStringLiteral("spel 3"));
+        QCOMPARE(FoutVan([&] { lijst.List(3); }), 381);
+        QCOMPARE(FoutVan([&] { lijst.List(-1); }), 381);
+    }
+
+    void vinkjeKlik()
+    {
+        VbCheck c;
+        QSignalSpy klik(&c, &VbCheck::Click);
+        c.ZetValue(1);
+        c.ZetValue(1);
+        QCOMPARE(klik.count(), 1);
+        QCOMPARE(c.Value(), 1);
+        c.ZetValue(0);
+        QCOMPARE(klik.count(), 2);
+    }
+
+    void mappenLijst()
+    {
+        TestHulp::Omgeving o;
+        for (const char* m : {"spel 010", "Spel 002", "KUF_Spel 001"}) QDir().mkpath(o.Pad(QLatin1String(m)));
+        TestHulp::SchrijfBestand(o.Pad(QStringLiteral("A los.txt")), "x");
+        VbDirList d;
+        d.ZetPath(o.map.path());
+        QCOMPARE(d.ListCount(), 3);
+        QCOMPARE(d.List(0), o.Pad(QStringLiteral("KUF_Spel 001")));
+        QCOMPARE(d.List(1), o.Pad(QStringLiteral("Spel 002")));
+        QCOMPARE(d.List(2), o.Pad(QStringLiteral("spel 010")));
+        QCOMPARE(FoutVan([&] { d.ZetPath(o.Pad(QStringLiteral("geen"))); }), FoutNr::PadNietGevonden);
+        QCOMPARE(d.ListCount(), 0);
+    }
+
+    void bestandenLijst()
+    {
+        TestHulp::Omgeving o;
+        for (const char* f : {"b.txt", "A.txt", ".verborgen", "sub/c.txt"})
+            TestHulp::SchrijfBestand(o.Pad(QLatin1String(f)), "x");
+        VbFileList f;
+        f.ZetPath(o.map.path());
+        QCOMPARE(f.ListCount(), 2);
+        QCOMPARE(f.List(0), QStringLiteral("A.txt"));
+        QCOMPARE(f.List(1), QStringLiteral("b.txt"));
+    }
+
+    void focusOpVerborgenBesturing()
+    {
+        Venster v;
+        auto* l = v.Geef<VbList>(QStringLiteral("lstHand"), 1);
+        l->hide();
+        QCOMPARE(FoutVan([&] { Lid::SetFocus(l); }), 5);
+    }
+};
+
+REGISTREER_TEST(TestBesturing)
+#include "tst_besturing.moc"

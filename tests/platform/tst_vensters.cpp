@@ -1,0 +1,232 @@
+// Window life: loading once, activation only from another window of the program,
+// every way of closing through Form_QueryUnload, Escape on its release in the
+// window that saw the press, and the single running copy.
+
+#include "fout.h"
+#include "formulier.h"
+#include "systeem.h"
+#include "testhulp.h"
+#include "vensters.h"
+
+#include <QLockFile>
+#include <QtTest>
+
+namespace {
+
+class Proef : public Formulier {
+    Q_OBJECT
+public:
+    explicit Proef(const QString& naam) : Formulier(naam)
+    {
+        knop = new VbButton(this);
+        Registreer(knop, QStringLiteral("cmdKnop"));
+        resize(200, 100);
+    }
+    void Form_Load() override { ++laden; }
+    void Form_Activate() override { ++activaties; }
+    void Form_QueryUnload(bool& cancel, int modus) override
+    {
+        modi << modus;
+        cancel = weiger;
+    }
+    void Form_KeyUp(int toets, int shift) override
+    {
+        Q_UNUSED(shift)
+        toetsen << toets;
+    }
+    VbButton* knop;
+    int laden = 0;
+    int activaties = 0;
+    QList<int> modi;
+    QList<int> toetsen;
+    bool weiger = false;
+};
+
+Proef* Venster(const char* naam) { return qobject_cast<Proef*>(Vensters::Geef(QLatin1String(naam))); }
+
+// The window system activates the window, as when the user clicks it.
+bool Activeer(QWidget* w)
+{
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w)) return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Back to a window that was active all along (from another program or a message
+// box): the window system only repeats the event.
+void ActiveerOpnieuw(QWidget* w)
+{
+    QEvent e(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &e);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestVensters : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestHulp::Omgeving> o;
+
+private slots:
+    void init()
+    {
+        o = std::make_unique<TestHulp::Omgeving>();
+        for (const char* n : {"frmA", "frmB"})
+            Vensters::Registreer(QLatin1String(n), [n] { return new Proef(QLatin1String(n)); });
+    }
+    void cleanup() { o.reset(); }
+
+    void laadtEenKeer()
+    {
+        Proef* a = Venster("frmA");
+        QCOMPARE(Venster("FRMA"), a);
+        QCOMPARE(a->laden, 1);
+        QCOMPARE(Vensters::Geladen(QStringLiteral("frmA")), a);
+        QVERIFY(!Vensters::Geladen(QStringLiteral("frmB")));
+        try {
+            Vensters::Geef(QStringLiteral("frmGeen"));
+            QFAIL("no error");
+        } catch (const VbFout& f) {
+            QCOMPARE(f.Nummer, FoutNr::BesturingNietGevonden);
+        }
+    }
+
+    void activatieAlleenVanuitEigenVenster()
+    {
+        Vensters::Toon(QStringLiteral("frmA"));
+        Proef* a = Venster("frmA");
+        QCOMPARE(a->activaties, 1); // the first show
+        Vensters::Toon(a);
+        QCOMPARE(a->activaties, 1);
+        QVERIFY(Activeer(a));
+        ActiveerOpnieuw(a);
+        QCOMPARE(a->activaties, 1);
+        Vensters::Toon(QStringLiteral("frmB"));
+        Proef* b = Venster("frmB");
+        QVERIFY(QTest::qWaitForWindowActive(b));
+        QCOMPARE(b->activaties, 1);
+        QVERIFY(Activeer(a)); // the user clicks A while B is open
+        QCOMPARE(a->activaties, 2);
+        QVERIFY(Activeer(b));
+        QCOMPARE(b->activaties, 2);
+        a->setEnabled(false);
+        QVERIFY(Activeer(a)); // a disabled window does not take part
+        QCOMPARE(a->activaties, 2);
+    }
+
+    void geenDubbeleActivatieNaVensterwissel()
+    {
+        // The window system's own activation events that follow a show must not
+        // count a second time.
+        Vensters::Toon(QStringLiteral("frmA"));
+        Vensters::Toon(QStringLiteral("frmB"));
+        Proef* a = Venster("frmA");
+        Proef* b = Venster("frmB");
+        QVERIFY(QTest::qWaitForWindowActive(b));
+        QCoreApplication::processEvents();
+        QCOMPARE(a->activaties, 1);
+        QCOMPARE(b->activaties, 1);
+    }
+
+    void sluitenLooptViaQueryUnload()
+    {
+        Vensters::Toon(QStringLiteral("frmA"));
+        Vensters::Toon(QStringLiteral("frmB"));
+        Proef* a = Venster("frmA");
+        QPointer<Proef> b = Venster("frmB");
+        b->weiger = true;
+        QVERIFY(!Vensters::Ontlaad(b));
+        QCOMPARE(b->modi, QList<int>{1});
+        QVERIFY(Vensters::Geladen(QStringLiteral("frmB")));
+        b->weiger = false;
+        b->close(); // the close box
+        QCOMPARE(b->modi, (QList<int>{1, 0}));
+        QVERIFY(!Vensters::Geladen(QStringLiteral("frmB")));
+        QCOMPARE(o->eindes, 0);
+        QVERIFY(Vensters::Ontlaad(a)); // the last window: the program ends
+        QCOMPARE(a->modi, QList<int>{1});
+        QCOMPARE(o->eindes, 1);
+    }
+
+    void eindeZonderSluitHandlers()
+    {
+        Vensters::Toon(QStringLiteral("frmA"));
+        Proef* a = Venster("frmA");
+        Vensters::Einde();
+        QVERIFY(Vensters::IsBeeindigd());
+        QCOMPARE(o->eindes, 1);
+        QVERIFY(a->modi.isEmpty());
+        QVERIFY(a->isHidden());
+        Vensters::Toon(QStringLiteral("frmB")); // nothing opens any more
+        QVERIFY(!Vensters::Geladen(QStringLiteral("frmB")) || Venster("frmB")->isHidden());
+    }
+
+    void escapeBijLoslaten_data()
+    {
+        QTest::addColumn<bool>("druk");
+        QTest::addColumn<bool>("los");
+        QTest::addColumn<bool>("losInAnder");
+        QTest::addColumn<QList<int>>("toetsen");
+        QTest::newRow("press and release") << true << true << false << QList<int>{27};
+        QTest::newRow("press only") << true << false << false << QList<int>{};
+        QTest::newRow("release only") << false << true << false << QList<int>{};
+        QTest::newRow("released in another window") << true << false << true << QList<int>{};
+    }
+
+    void escapeBijLoslaten()
+    {
+        QFETCH(bool, druk);
+        QFETCH(bool, los);
+        QFETCH(bool, losInAnder);
+        QFETCH(QList<int>, toetsen);
+        Vensters::Toon(QStringLiteral("frmB"));
+        Vensters::Toon(QStringLiteral("frmA"));
+        Proef* a = Venster("frmA");
+        Proef* b = Venster("frmB");
+        if (druk) QTest::keyPress(a->knop, Qt::Key_Escape);
+        if (los) QTest::keyRelease(a->knop, Qt::Key_Escape);
+        if (losInAnder) QTest::keyRelease(b->knop, Qt::Key_Escape);
+        QCOMPARE(a->toetsen, toetsen);
+        QVERIFY(b->toetsen.isEmpty());
+        if (los) {
+            // The press is used up by its release.
+            QTest::keyRelease(a->knop, Qt::Key_Escape);
+            QCOMPARE(a->toetsen, toetsen);
+        }
+    }
+
+    void escapeOpHetVensterZelf()
+    {
+        Vensters::Toon(QStringLiteral("frmA"));
+        Proef* a = Venster("frmA");
+        QTest::keyPress(a, Qt::Key_Escape);
+        QVERIFY(a->toetsen.isEmpty());
+        QTest::keyRelease(a, Qt::Key_Escape);
+        QCOMPARE(a->toetsen, QList<int>{27});
+    }
+
+    void enigeKopie()
+    {
+        // Another copy holds the lock: this one may not run.
+        QLockFile ander(o->Pad(QStringLiteral(".quorvenix.lock")));
+        QVERIFY(ander.tryLock(0));
+        QVERIFY(!Systeem::HoudEnigeKopie(o->map.path()));
+        ander.unlock();
+        QVERIFY(Systeem::HoudEnigeKopie(o->map.path()));
+        // Asking again in the same run (the main window loaded again) passes.
+        QVERIFY(Systeem::HoudEnigeKopie(o->map.path()));
+        QLockFile derde(o->Pad(QStringLiteral(".quorvenix.lock")));
+        QVERIFY(!derde.tryLock(0));
+    }
+
+    void enigeKopieZonderSchrijfrecht()
+    {
+        // A lock that cannot be made at all does not stop the program.
+        QVERIFY(Systeem::HoudEnigeKopie(o->Pad(QStringLiteral("bestaat/niet"))));
+    }
+};
+
+REGISTREER_TEST(TestVensters)
+#include "tst_vensters.moc"
