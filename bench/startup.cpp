@@ -145,7 +145,6 @@ public:
             }
             xcb_window_t w = 0;
             if ((e->response_type & ~0x80) == XCB_MAP_NOTIFY) w = reinterpret_cast<xcb_map_notify_event_t*>(e)->window;
-            std::fprintf(stderr, "EV %d w=%u pid=%lld want %lld\n", e->response_type, w, w ? PidVan(w) : 0, pid);
             std::free(e);
             if (w && PidVan(w) == pid) return w;
         }
@@ -263,6 +262,8 @@ int main(int argc, char** argv)
             gevuld << b.gevuld;
             geverfd << b.geverfd;
         }
+        // The copy started below would otherwise be a second copy and end at once.
+        Systeem::HoudEnigeKopie(QString());
         QString procesTekst = QStringLiteral("(needs xcb and a display)");
 #ifdef QUORVENIX_MET_XCB
         if (metScherm && x.Goed()) {
@@ -279,7 +280,6 @@ int main(int argc, char** argv)
                                            : QStringLiteral("%1 / %2").arg(u.min, 0, 'f', 1).arg(u.mediaan, 0, 'f', 1);
         }
 #endif
-        Systeem::HoudEnigeKopie(QString()); // before its folder goes
         const Uitslag a = Vat(gevuld), b = Vat(geverfd);
         std::printf("%8d | %-24s | %-24s | %-24s\n", n,
                     qPrintable(QStringLiteral("%1 / %2").arg(a.min, 0, 'f', 1).arg(a.mediaan, 0, 'f', 1)),

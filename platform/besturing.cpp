@@ -229,6 +229,9 @@ VbList::VbList(QWidget* ouder) : QListWidget(ouder)
 {
     setFont(Twips::Standaard());
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every entry is one line of text in one font; the view need not measure each
+    // of thousands of entries.
+    setUniformItemSizes(true);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (!m_zetten) emit Click();
     });
