@@ -7,25 +7,23 @@
 // Run it under the platform to be measured, e.g. xvfb-run -a bench/bench_afspelen.
 
 #include "bas_aftarpel.h"
-#include "berichten.h"
+#include "benchhulp.h"
 #include "frmtarpel02.h"
 #include "kaarten.h"
 #include "padnamen.h"
-#include "plaatjes.h"
 #include "vensterlijst.h"
 #include "vensters.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
+
+using namespace Benchhulp;
 
 namespace {
 
@@ -58,13 +56,8 @@ Ronde SpeelRonde(const QString& bron, const QString& deal, int interval)
     QTemporaryDir map;
     Padnamen::ZetProgrammaMap(map.path());
     const QString dealMap = QDir(Bas_Aftarpel::AftarpelMap()).filePath(deal);
-    QDir().mkpath(dealMap);
-    const QDir bronMap(QDir(bron).filePath(deal));
-    for (const QString& f : bronMap.entryList(QDir::Files)) {
-        // Without captions the deal plays through without a pause.
-        if (f.contains(QStringLiteral("informatie"), Qt::CaseInsensitive)) continue;
-        QFile::copy(bronMap.filePath(f), QDir(dealMap).filePath(f));
-    }
+    // Without captions the deal plays through without a pause.
+    KopieerBestanden(QDir(bron).filePath(deal), dealMap, QStringLiteral("informatie"));
     Bas_Aftarpel::SchrijfINI(QStringLiteral("Standaard"), QStringLiteral("Snelheid"), QString::number(interval),
                              Bas_Aftarpel::IniBestand());
     Bas_Aftarpel::SpelMap = dealMap;
@@ -80,9 +73,7 @@ Ronde SpeelRonde(const QString& bron, const QString& deal, int interval)
         return r;
     }
     // Let the window show and paint before the clock starts.
-    QElapsedTimer wacht;
-    wacht.start();
-    while (wacht.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    WachtEven(300);
 
     QEventLoop lus;
     QElapsedTimer klok;
@@ -90,7 +81,7 @@ Ronde SpeelRonde(const QString& bron, const QString& deal, int interval)
     // The window's own connection is replaced by one that times the handler.
     QObject::disconnect(f->timSpeelKaart, &VbTimer::Timer, f, nullptr);
     QObject::connect(f->timSpeelKaart, &VbTimer::Timer, f, [&] {
-        const double nu = double(klok.nsecsElapsed()) / 1e6;
+        const double nu = Ms(klok);
         r.perioden << nu - vorige;
         vorige = nu;
         const double cpu0 = ThreadCpuMs();
@@ -98,7 +89,7 @@ Ronde SpeelRonde(const QString& bron, const QString& deal, int interval)
         r.handlerCpu << ThreadCpuMs() - cpu0;
         if (!Bas_Aftarpel::FoutInfo.FoutIn.isEmpty()) ++r.meldingen;
         if (Kaarten::GespeeldeKaarten >= 52 || !f->timSpeelKaart->Enabled()) {
-            r.totaalMs = double(klok.nsecsElapsed()) / 1e6;
+            r.totaalMs = Ms(klok);
             QTimer::singleShot(0, &lus, &QEventLoop::quit);
         }
     });
@@ -113,45 +104,24 @@ Ronde SpeelRonde(const QString& bron, const QString& deal, int interval)
     return r;
 }
 
-double Gemiddeld(const QList<double>& l)
-{
-    double s = 0;
-    for (double v : l) s += v;
-    return l.isEmpty() ? 0 : s / double(l.size());
-}
-
-double Grootste(const QList<double>& l) { return l.isEmpty() ? 0 : *std::max_element(l.begin(), l.end()); }
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    QCommandLineParser opties;
-    opties.addOption({QStringLiteral("deal"), QStringLiteral("sample deal"), QStringLiteral("naam"),
-                      QStringLiteral("KUF_Spel 004")});
-    opties.addOption({QStringLiteral("rondes"), QStringLiteral("runs"), QStringLiteral("n"), QStringLiteral("3")});
-    opties.addOption({QStringLiteral("bron"), QStringLiteral("sample library"), QStringLiteral("map"),
-                      QStringLiteral(QUORVENIX_VOORBEELDEN)});
-    opties.process(app);
-
-    Plaatjes::MaakPlaatjes();
-    RegistreerVensters();
-    Berichten::ZetBeantwoorder([](const Berichten::Vraag&) { return int(Berichten::vbOK); });
-    Vensters::ZetEindeHaak([] {});
+    const SpelerOpties opties = LeesSpelerOpties(app, QStringLiteral("KUF_Spel 004"), 3);
+    ZetProgrammaKlaar();
 
     const int interval = 100;
     const int ticks = 51; // the lead comes with Start, cards 2 to 52 with the clock
-    const int rondes = std::max(1, opties.value(QStringLiteral("rondes")).toInt());
     std::printf("platform %s, deal \"%s\", interval %d ms, %d ticks a deal (nominal %d ms)\n",
-                qPrintable(QGuiApplication::platformName()), qPrintable(opties.value(QStringLiteral("deal"))),
-                interval, ticks, ticks * interval);
+                qPrintable(QGuiApplication::platformName()), qPrintable(opties.deal), interval, ticks,
+                ticks * interval);
     std::printf("%-4s %9s %8s %11s %12s %12s %12s %13s\n", "run", "total ms", "vs nom.", "period max", "handler avg",
                 "handler max", "last tick", "process/tick");
     int fouten = 0;
-    for (int i = 1; i <= rondes; ++i) {
-        const Ronde r = SpeelRonde(opties.value(QStringLiteral("bron")), opties.value(QStringLiteral("deal")), interval);
+    for (int i = 1; i <= opties.rondes; ++i) {
+        const Ronde r = SpeelRonde(opties.bron, opties.deal, interval);
         fouten += r.meldingen;
         if (r.handlerCpu.size() != ticks) {
             std::printf("run %d: %lld ticks, %d error reports\n", i, qlonglong(r.handlerCpu.size()), r.meldingen);

@@ -7,57 +7,32 @@
 // Run it under the platform to be measured, e.g. xvfb-run -a bench/bench_speler.
 
 #include "bas_aftarpel.h"
-#include "berichten.h"
+#include "benchhulp.h"
 #include "frmtarpel01.h"
 #include "frmtarpel02.h"
 #include "padnamen.h"
-#include "plaatjes.h"
-#include "vensterlijst.h"
 #include "vensters.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 
-namespace {
+using namespace Benchhulp;
 
-// Notes when a widget has finished a paint.
-class VerfWachter : public QObject {
-public:
-    bool geverfd = false;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) geverfd = true;
-        return QObject::eventFilter(o, e);
-    }
-};
+namespace {
 
 void KopieerBibliotheek(const QString& bron, const QString& doel)
 {
     const QDir b(bron);
-    for (const QString& spel : b.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QDir van(b.filePath(spel));
-        const QString naar = QDir(doel).filePath(spel);
-        QDir().mkpath(naar);
-        for (const QString& f : van.entryList(QDir::Files)) QFile::copy(van.filePath(f), QDir(naar).filePath(f));
-    }
+    for (const QString& spel : b.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        KopieerBestanden(b.filePath(spel), QDir(doel).filePath(spel));
 }
 
 frmTarpel01* Hoofdvenster()
 {
     return qobject_cast<frmTarpel01*>(Vensters::Geladen(QStringLiteral("frmTarpel01")));
-}
-
-void WachtEven(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 struct Meting {
@@ -78,14 +53,10 @@ Meting Ronde(const QString& deal)
     QElapsedTimer klok;
     klok.start();
     hoofd->cmdTarpel->click();
-    m.geladenMs = double(klok.nsecsElapsed()) / 1e6;
+    m.geladenMs = Ms(klok);
     auto* speler = qobject_cast<frmTarpel02*>(Vensters::Geladen(QStringLiteral("frmTarpel02")));
     if (!speler) return m;
-    VerfWachter wachter;
-    speler->picBack->installEventFilter(&wachter);
-    while (!wachter.geverfd && klok.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (wachter.geverfd) m.getoondMs = double(klok.nsecsElapsed()) / 1e6;
-    speler->picBack->removeEventFilter(&wachter);
+    if (WachtOpVerf(speler->picBack, klok, 5000)) m.getoondMs = Ms(klok);
 
     WachtEven(50);
     speler->cmdTerug->click();
@@ -93,39 +64,22 @@ Meting Ronde(const QString& deal)
     return m;
 }
 
-double Mediaan(QList<double> l)
-{
-    if (l.isEmpty()) return 0;
-    std::sort(l.begin(), l.end());
-    return l[l.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    QCommandLineParser opties;
-    opties.addOption({QStringLiteral("deal"), QStringLiteral("sample deal"), QStringLiteral("naam"),
-                      QStringLiteral("KUF_Spel 001")});
-    opties.addOption({QStringLiteral("rondes"), QStringLiteral("runs"), QStringLiteral("n"), QStringLiteral("20")});
-    opties.addOption({QStringLiteral("bron"), QStringLiteral("sample library"), QStringLiteral("map"),
-                      QStringLiteral(QUORVENIX_VOORBEELDEN)});
-    opties.process(app);
+    const SpelerOpties opties = LeesSpelerOpties(app, QStringLiteral("KUF_Spel 001"), 20);
 
     QTemporaryDir map;
     Padnamen::ZetProgrammaMap(map.path());
-    KopieerBibliotheek(opties.value(QStringLiteral("bron")), Bas_Aftarpel::AftarpelMap());
-    Plaatjes::MaakPlaatjes();
-    RegistreerVensters();
-    Berichten::ZetBeantwoorder([](const Berichten::Vraag&) { return int(Berichten::vbOK); });
-    Vensters::ZetEindeHaak([] {});
+    KopieerBibliotheek(opties.bron, Bas_Aftarpel::AftarpelMap());
+    ZetProgrammaKlaar();
     Vensters::Toon(QStringLiteral("frmTarpel01"));
     WachtEven(300);
 
-    const QString deal = opties.value(QStringLiteral("deal"));
-    const int rondes = std::max(1, opties.value(QStringLiteral("rondes")).toInt());
+    const QString deal = opties.deal;
+    const int rondes = opties.rondes;
     std::printf("platform %s, deal \"%s\", %d runs\n", qPrintable(QGuiApplication::platformName()),
                 qPrintable(deal), rondes);
     std::printf("%-6s %12s %12s\n", "run", "loaded ms", "shown ms");
@@ -149,7 +103,7 @@ int main(int argc, char** argv)
     }
     if (!getoond.isEmpty())
         std::printf("median of runs 2 to %d: loaded %.1f ms, shown %.1f ms (worst %.1f ms)\n", rondes,
-                    Mediaan(geladen), Mediaan(getoond), *std::max_element(getoond.begin(), getoond.end()));
+                    Mediaan(geladen), Mediaan(getoond), Grootste(getoond));
     std::printf("(loaded: the play button's handler returned, the player created, loaded and shown;\n"
                 " shown: the player's table painted for the first time)\n");
     Padnamen::ZetProgrammaMap(QString());

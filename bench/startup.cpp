@@ -14,6 +14,7 @@
 // Run it under the platform to be measured, e.g.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_startup
 
+#include "benchhulp.h"
 #include "frmtarpel01.h"
 #include "padnamen.h"
 #include "plaatjes.h"
@@ -29,7 +30,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <algorithm>
 #include <cstdio>
 
 #ifdef QUORVENIX_MET_XCB
@@ -39,19 +39,14 @@
 #include <cstring>
 #endif
 
+using namespace Benchhulp;
+
 namespace {
 
-struct Uitslag {
-    double min = 0, mediaan = 0;
-};
-
-Uitslag Vat(QList<double> ms)
+// "min / median" of the runs, in ms.
+QString MinEnMediaan(const QList<double>& ms)
 {
-    std::sort(ms.begin(), ms.end());
-    if (ms.isEmpty()) return {};
-    const qsizetype n = ms.size();
-    const double med = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
-    return {ms.first(), med};
+    return QStringLiteral("%1 / %2").arg(Kleinste(ms), 0, 'f', 1).arg(Mediaan(ms), 0, 'f', 1);
 }
 
 // A library of n deal folders, each holding one small deal file.
@@ -69,17 +64,6 @@ bool MaakBibliotheek(const QString& programmaMap, int n)
     return true;
 }
 
-// Catches the first paint of the window.
-class Verf : public QObject {
-public:
-    bool geverfd = false;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) geverfd = true;
-        return QObject::eventFilter(o, e);
-    }
-};
-
 struct BinnenRonde {
     double gevuld = 0;  // load, show and activation: the list is filled
     double geverfd = 0; // until the window's first paint
@@ -96,17 +80,14 @@ BinnenRonde MeetBinnen(const QString& programmaMap, int verwacht)
     QElapsedTimer t;
     t.start();
     Vensters::Toon(QStringLiteral("frmTarpel01"));
-    r.gevuld = double(t.nsecsElapsed()) / 1e6;
+    r.gevuld = Ms(t);
     auto* f = qobject_cast<frmTarpel01*>(Vensters::Geladen(QStringLiteral("frmTarpel01")));
     if (!f || f->lstSpellen->ListCount() != verwacht) {
         std::fprintf(stderr, "the list holds %d deals, not %d\n", f ? f->lstSpellen->ListCount() : -1, verwacht);
         return {};
     }
-    Verf verf;
-    f->installEventFilter(&verf);
-    while (!verf.geverfd && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    r.geverfd = double(t.nsecsElapsed()) / 1e6;
-    f->removeEventFilter(&verf);
+    WachtOpVerf(f, t, 5000);
+    r.geverfd = Ms(t);
     Vensters::Reset();
     return r;
 }
@@ -209,7 +190,7 @@ double MeetProces(const QString& programma, XWachter& x, QByteArray& referentie)
         } else {
             while (t.elapsed() < 20000) {
                 if (x.Beeld(w) == referentie) {
-                    ms = double(t.nsecsElapsed()) / 1e6;
+                    ms = Ms(t);
                     break;
                 }
                 QThread::usleep(500);
@@ -275,16 +256,11 @@ int main(int argc, char** argv)
                 const double ms = MeetProces(kopie, x, referentie);
                 if (ms >= 0) proces << ms;
             }
-            const Uitslag u = Vat(proces);
-            procesTekst = proces.isEmpty() ? QStringLiteral("(no window)")
-                                           : QStringLiteral("%1 / %2").arg(u.min, 0, 'f', 1).arg(u.mediaan, 0, 'f', 1);
+            procesTekst = proces.isEmpty() ? QStringLiteral("(no window)") : MinEnMediaan(proces);
         }
 #endif
-        const Uitslag a = Vat(gevuld), b = Vat(geverfd);
-        std::printf("%8d | %-24s | %-24s | %-24s\n", n,
-                    qPrintable(QStringLiteral("%1 / %2").arg(a.min, 0, 'f', 1).arg(a.mediaan, 0, 'f', 1)),
-                    qPrintable(QStringLiteral("%1 / %2").arg(b.min, 0, 'f', 1).arg(b.mediaan, 0, 'f', 1)),
-                    qPrintable(procesTekst));
+        std::printf("%8d | %-24s | %-24s | %-24s\n", n, qPrintable(MinEnMediaan(gevuld)),
+                    qPrintable(MinEnMediaan(geverfd)), qPrintable(procesTekst));
         std::fflush(stdout);
     }
     Padnamen::ZetProgrammaMap(QString());

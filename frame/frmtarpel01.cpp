@@ -16,14 +16,6 @@ using namespace Bas_Aftarpel;
 
 namespace {
 
-template <class T> T* Maak(Formulier* frm, QWidget* ouder, const QString& naam, double l, double t, double w, double h)
-{
-    auto* c = new T(ouder);
-    Twips::Move(c, l, t, w, h);
-    frm->Registreer(c, naam);
-    return c;
-}
-
 QString Label(const char* besturing, const char* gebeurtenis)
 {
     return QStringLiteral("frmTarpel01 - %1 - %2").arg(QLatin1String(besturing), QLatin1String(gebeurtenis));
@@ -40,40 +32,40 @@ frmTarpel01::frmTarpel01() : Formulier(QStringLiteral("frmTarpel01"))
     ZetClientGrootte(6945, 5085);
     setFixedSize(size());
 
-    picLogo = Maak<VbPicture>(this, this, QStringLiteral("picLogo"), 270, 60, 3120, 810);
+    picLogo = Maak<VbPicture>(this, QStringLiteral("picLogo"), 270, 60, 3120, 810);
     picLogo->ZetBorderStyle(0);
     picLogo->ZetPicture(101);
-    imaDeMaker = Maak<VbPicture>(this, this, QStringLiteral("imaDeMaker"), 1020, 1020, 1650, 1650);
+    imaDeMaker = Maak<VbPicture>(this, QStringLiteral("imaDeMaker"), 1020, 1020, 1650, 1650);
     imaDeMaker->ZetBorderStyle(0);
     imaDeMaker->ZetPicture(102);
-    lblDeMaker = Maak<VbLabel>(this, this, QStringLiteral("lblDeMaker"), 810, 2700, 2085, 195);
+    lblDeMaker = Maak<VbLabel>(this, QStringLiteral("lblDeMaker"), 810, 2700, 2085, 195);
     lblDeMaker->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblInfo = Maak<VbLabel>(this, this, QStringLiteral("lblInfo"), 345, 2970, 2955, 345);
+    lblInfo = Maak<VbLabel>(this, QStringLiteral("lblInfo"), 345, 2970, 2955, 345);
     lblInfo->ZetLettertype(QStringLiteral("Verdana"), 14.25);
     lblInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblInfo->setWordWrap(false);
-    lblVersie = Maak<VbLabel>(this, this, QStringLiteral("lblVersie"), 1500, 3360, 495, 150);
+    lblVersie = Maak<VbLabel>(this, QStringLiteral("lblVersie"), 1500, 3360, 495, 150);
     lblVersie->ZetLettertype(QStringLiteral("Verdana"), 6);
     lblVersie->ZetAutoSize(true);
     lblVersie->setWordWrap(false);
-    lblMelding = Maak<VbLabel>(this, this, QStringLiteral("lblMelding"), 870, 3570, 1965, 150);
+    lblMelding = Maak<VbLabel>(this, QStringLiteral("lblMelding"), 870, 3570, 1965, 150);
     lblMelding->ZetLettertype(QStringLiteral("Verdana"), 6);
     lblMelding->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMelding->setWordWrap(false);
 
-    fraSpellen = Maak<VbFrame>(this, this, QStringLiteral("fraSpellen"), 3630, 150, 3165, 3615);
-    lstSpellen = Maak<VbList>(this, fraSpellen, QStringLiteral("lstSpellen"), 120, 270, 2925, 2985);
-    chkSorteer = Maak<VbCheck>(this, fraSpellen, QStringLiteral("chkSorteer"), 90, 3300, 2175, 285);
+    fraSpellen = Maak<VbFrame>(this, QStringLiteral("fraSpellen"), 3630, 150, 3165, 3615);
+    lstSpellen = Maak<VbList>(fraSpellen, QStringLiteral("lstSpellen"), 120, 270, 2925, 2985);
+    chkSorteer = Maak<VbCheck>(fraSpellen, QStringLiteral("chkSorteer"), 90, 3300, 2175, 285);
 
-    cmdDownLoaden = Maak<VbButton>(this, this, QStringLiteral("cmdDownLoaden"), 120, 4020, 1545, 435);
-    cmdImportExport = Maak<VbButton>(this, this, QStringLiteral("cmdImportExport"), 1710, 4020, 1875, 435);
-    cmdHerbenoem = Maak<VbButton>(this, this, QStringLiteral("cmdHerbenoem"), 3645, 4020, 1545, 435);
-    cmdWissen = Maak<VbButton>(this, this, QStringLiteral("cmdWissen"), 5280, 4020, 1545, 435);
-    cmdAfsluiten = Maak<VbButton>(this, this, QStringLiteral("cmdAfsluiten"), 120, 4530, 1545, 435);
-    cmdNieuwSpel = Maak<VbButton>(this, this, QStringLiteral("cmdNieuwSpel"), 1740, 4530, 1845, 435);
-    cmdKaartenEditor = Maak<VbButton>(this, this, QStringLiteral("cmdKaartenEditor"), 3645, 4530, 1545, 435);
-    cmdTarpel = Maak<VbButton>(this, this, QStringLiteral("cmdTarpel"), 5280, 4530, 1545, 435);
-    cmdFocus = Maak<VbButton>(this, this, QStringLiteral("cmdFocus"), 0, 0, 1215, 375);
+    cmdDownLoaden = Maak<VbButton>(this, QStringLiteral("cmdDownLoaden"), 120, 4020, 1545, 435);
+    cmdImportExport = Maak<VbButton>(this, QStringLiteral("cmdImportExport"), 1710, 4020, 1875, 435);
+    cmdHerbenoem = Maak<VbButton>(this, QStringLiteral("cmdHerbenoem"), 3645, 4020, 1545, 435);
+    cmdWissen = Maak<VbButton>(this, QStringLiteral("cmdWissen"), 5280, 4020, 1545, 435);
+    cmdAfsluiten = Maak<VbButton>(this, QStringLiteral("cmdAfsluiten"), 120, 4530, 1545, 435);
+    cmdNieuwSpel = Maak<VbButton>(this, QStringLiteral("cmdNieuwSpel"), 1740, 4530, 1845, 435);
+    cmdKaartenEditor = Maak<VbButton>(this, QStringLiteral("cmdKaartenEditor"), 3645, 4530, 1545, 435);
+    cmdTarpel = Maak<VbButton>(this, QStringLiteral("cmdTarpel"), 5280, 4530, 1545, 435);
+    cmdFocus = Maak<VbButton>(this, QStringLiteral("cmdFocus"), 0, 0, 1215, 375);
 
     dirSpellen = new VbDirList(this);
     Registreer(dirSpellen, QStringLiteral("dirSpellen"));

@@ -27,10 +27,8 @@ frmTarpel08::frmTarpel08() : Formulier(QStringLiteral("frmTarpel08"))
     setPalette(p);
     ZetClientGrootte(8940, 2850);
 
-    picShow = new VbPicture(this);
+    picShow = Maak<VbPicture>(this, QStringLiteral("picShow"), 150, 240, 2100, 1920);
     picShow->ZetBorderStyle(0);
-    Twips::Move(picShow, 150, 240, 2100, 1920);
-    Registreer(picShow, QStringLiteral("picShow"));
     for (int i = 0; i < 2; ++i) {
         picSurprice[i] = new VbPicture(this);
         picSurprice[i]->hide();
@@ -40,27 +38,21 @@ frmTarpel08::frmTarpel08() : Formulier(QStringLiteral("frmTarpel08"))
     const double links[6] = {2760, 2760, 2760, 2760, 2760, 2760};
     const double boven[6] = {720, 990, 1260, 1620, 300, 2400};
     for (int i = 0; i < 6; ++i) {
-        lblWatWaar[i] = new VbLabel(this);
+        lblWatWaar[i] = Maak<VbLabel>(this, QStringLiteral("lblWatWaar"), i, links[i], boven[i], i == 3 ? 6120 : 5600,
+                                      i == 3 ? 555 : 225);
         lblWatWaar[i]->ZetBorderStyle(1);
-        Twips::Move(lblWatWaar[i], links[i], boven[i], i == 3 ? 6120 : 5600, i == 3 ? 555 : 225);
-        Registreer(lblWatWaar[i], QStringLiteral("lblWatWaar"), i);
     }
     lblWatWaar[4]->ZetForeColor(Qt::red);
     const double infoLinks[3] = {3810, 3780, 3780};
     for (int i = 0; i < 3; ++i) {
-        lblFoutInfo[i] = new VbLabel(this);
+        lblFoutInfo[i] = Maak<VbLabel>(this, QStringLiteral("lblFoutInfo"), i, infoLinks[i], boven[i],
+                                       8940 - infoLinks[i] - 60, 225);
         lblFoutInfo[i]->ZetBorderStyle(1);
         lblFoutInfo[i]->ZetForeColor(Qt::red);
         lblFoutInfo[i]->setWordWrap(false);
-        Twips::Move(lblFoutInfo[i], infoLinks[i], boven[i], 8940 - infoLinks[i] - 60, 225);
-        Registreer(lblFoutInfo[i], QStringLiteral("lblFoutInfo"), i);
     }
-    cmdAfsluiten = new VbButton(this);
-    Twips::Move(cmdAfsluiten, 120, 2280, 2145, 495);
-    Registreer(cmdAfsluiten, QStringLiteral("cmdAfsluiten"));
-    cmdInterNet = new VbButton(this);
-    Twips::Move(cmdInterNet, 6690, 2280, 2145, 495);
-    Registreer(cmdInterNet, QStringLiteral("cmdInterNet"));
+    cmdAfsluiten = Maak<VbButton>(this, QStringLiteral("cmdAfsluiten"), 120, 2280, 2145, 495);
+    cmdInterNet = Maak<VbButton>(this, QStringLiteral("cmdInterNet"), 6690, 2280, 2145, 495);
     timPic = new VbTimer(this);
     timPic->ZetInterval(750);
     Registreer(timPic, QStringLiteral("timPic"));

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "besturing.h"
+#include "twips.h"
 
 class Formulier : public QWidget {
     Q_OBJECT
@@ -34,6 +35,21 @@ public:
     // Typed lookups: error 438 when the control is of another kind.
     template <class T> T* Geef(const QString& naam) const { return Als<T>(Besturing(naam)); }
     template <class T> T* Geef(const QString& naam, int index) const { return Als<T>(Element(naam, index)); }
+
+    // A new control on `ouder` at its place in twips, registered under its name,
+    // or as element `index` of a control array.
+    template <class T> T* Maak(QWidget* ouder, const QString& naam, double l, double t, double w, double h)
+    {
+        return Maak<T>(ouder, naam, -1, l, t, w, h);
+    }
+    template <class T>
+    T* Maak(QWidget* ouder, const QString& naam, int index, double l, double t, double w, double h)
+    {
+        auto* c = new T(ouder);
+        Twips::Move(c, l, t, w, h);
+        Registreer(c, naam, index);
+        return c;
+    }
 
     // ---- the window in twips
     double ScaleWidth() const;

@@ -25,20 +25,6 @@ const QColor Wit(Qt::white);
 // The trick record's seat heads: &H00C0C0FF.
 const QColor Kopkleur(0xFF, 0xC0, 0xC0);
 
-template <class T>
-T* Maak(Formulier* frm, QWidget* ouder, const QString& naam, int index, double l, double t, double w, double h)
-{
-    auto* c = new T(ouder);
-    Twips::Move(c, l, t, w, h);
-    frm->Registreer(c, naam, index);
-    return c;
-}
-
-template <class T> T* Maak(Formulier* frm, QWidget* ouder, const QString& naam, double l, double t, double w, double h)
-{
-    return Maak<T>(frm, ouder, naam, -1, l, t, w, h);
-}
-
 VbList* VerborgenLijst(Formulier* frm, const QString& naam, int index, bool gesorteerd)
 {
     auto* l = new VbList(frm);
@@ -59,7 +45,7 @@ void ZetAchtergrond(QWidget* w, const QColor& kleur)
 VbLabel* Opschrift(Formulier* frm, QWidget* ouder, const QString& naam, int index, double l, double t, double w,
                    double h, const QString& caption)
 {
-    auto* c = Maak<VbLabel>(frm, ouder, naam, index, l, t, w, h);
+    auto* c = frm->Maak<VbLabel>(ouder, naam, index, l, t, w, h);
     c->setWordWrap(false);
     c->ZetCaption(caption);
     return c;
@@ -77,17 +63,17 @@ void frmTarpel02::MaakBesturingen()
     const QString zes = QStringLiteral("      ");
 
     // ---- the table surface; every card-table control lies on it
-    picBack = Maak<VbPicture>(this, this, QStringLiteral("picBack"), 0, 0, 19065, 10275);
+    picBack = Maak<VbPicture>(this, QStringLiteral("picBack"), 0, 0, 19065, 10275);
     picBack->ZetBorderStyle(1);
     ZetAchtergrond(picBack, Tafelkleur);
 
     // ---- hands: element 1 of each seat; the load creates 2 to 13
     for (const char* hand : {"picKaartNoord", "picKaartOost", "picKaartZuid", "picKaartWest"}) {
-        auto* p = Maak<VbPicture>(this, picBack, QLatin1String(hand), 1, 0, 0, 1560, 2340);
+        auto* p = Maak<VbPicture>(picBack, QLatin1String(hand), 1, 0, 0, 1560, 2340);
         p->hide();
     }
     // ---- played-card spots: element 1; OverigeStartPositie creates 2 to 4
-    Maak<VbPicture>(this, picBack, QStringLiteral("picPlay"), 1, 0, 0, 1560, 2340)->hide();
+    Maak<VbPicture>(picBack, QStringLiteral("picPlay"), 1, 0, 0, 1560, 2340)->hide();
 
     // ---- the hidden lists behind the table
     for (const char* kleur : {"lstSchoppen", "lstHarten", "lstRuiten", "lstKlaveren"})
@@ -100,22 +86,22 @@ void frmTarpel02::MaakBesturingen()
     lstSnelheid = VerborgenLijst(this, QStringLiteral("lstSnelheid"), -1, false);
 
     // ---- cut box, question box, caption box
-    txtKnipTekst = Maak<VbTextBox>(this, picBack, QStringLiteral("txtKnipTekst"), 0, 0, 5325, 1000);
+    txtKnipTekst = Maak<VbTextBox>(picBack, QStringLiteral("txtKnipTekst"), 0, 0, 5325, 1000);
     txtKnipTekst->ZetLettertype(QStringLiteral("Verdana"), 12);
     // Borderless like the boxes it cuts for, so it breaks at the same places.
     txtKnipTekst->ZetBorderStyle(0);
     txtKnipTekst->hide();
-    txtVraag = Maak<VbTextBox>(this, picBack, QStringLiteral("txtVraag"), 13484, 3300, 5325, 1080);
+    txtVraag = Maak<VbTextBox>(picBack, QStringLiteral("txtVraag"), 13484, 3300, 5325, 1080);
     txtVraag->ZetLettertype(QStringLiteral("Verdana"), 12);
     txtVraag->setReadOnly(true);
     txtVraag->hide();
-    txtInformatie = Maak<VbTextBox>(this, picBack, QStringLiteral("txtInformatie"), 13484, 8000, 5325, 1080);
+    txtInformatie = Maak<VbTextBox>(picBack, QStringLiteral("txtInformatie"), 13484, 8000, 5325, 1080);
     txtInformatie->ZetLettertype(QStringLiteral("Verdana"), 12);
     txtInformatie->setReadOnly(true);
     txtInformatie->hide();
 
     // ---- bidding box: heads, row labels and the cells of nine rows
-    fraBieding = Maak<VbFrame>(this, picBack, QStringLiteral("fraBieding"), 13484, 172, 5325, 3030);
+    fraBieding = Maak<VbFrame>(picBack, QStringLiteral("fraBieding"), 13484, 172, 5325, 3030);
     fraBieding->ZetBackColor(Wit);
     const double kolom[4] = {750, 1950, 3150, 4350};
     const char* const winden[4] = {"N", "O", "Z", "W"};
@@ -136,8 +122,7 @@ void frmTarpel02::MaakBesturingen()
             bod->ZetAutoSize(true);
             bod->hide();
             // The symbol stands level with the middle of the bid's text.
-            auto* sym = Maak<VbPicture>(this, fraBieding, QStringLiteral("picB") + w, i, kolom[k] + 180, top + 45,
-                                        210, 210);
+            auto* sym = Maak<VbPicture>(fraBieding, QStringLiteral("picB") + w, i, kolom[k] + 180, top + 45, 210, 210);
             sym->ZetBorderStyle(0);
             sym->ZetAutoSize(true);
             sym->hide();
@@ -149,7 +134,7 @@ void frmTarpel02::MaakBesturingen()
     }
 
     // ---- trick record, shown at Start under the bidding box
-    fraSlagen = Maak<VbFrame>(this, picBack, QStringLiteral("fraSlagen"), 13484, 3400, 5625, 3795);
+    fraSlagen = Maak<VbFrame>(picBack, QStringLiteral("fraSlagen"), 13484, 3400, 5625, 3795);
     fraSlagen->ZetBackColor(Wit);
     fraSlagen->setFlat(true);
     fraSlagen->setStyleSheet(QStringLiteral("QGroupBox#fraSlagen { border: none; margin: 0; padding: 0; background-color: white; }"));
@@ -175,7 +160,7 @@ void frmTarpel02::MaakBesturingen()
         slag->ZetBackColor(Wit);
         slag->hide();
         for (int k = 0; k < 4; ++k) {
-            auto* cel = Maak<VbPicture>(this, fraSlagen, QLatin1String(celPlaatjes[k]), r, slagKolom[k],
+            auto* cel = Maak<VbPicture>(fraSlagen, QLatin1String(celPlaatjes[k]), r, slagKolom[k],
                                         390 + 260 * (r - 1), 210, 210);
             cel->hide();
             auto* woord = Opschrift(this, fraSlagen, QLatin1String(celLabels[k]), r, slagKolom[k] + 270,
@@ -188,7 +173,7 @@ void frmTarpel02::MaakBesturingen()
     // The symbols the cells copy: 1 schoppen, 2 harten, 3 ruiten, 4 klaveren.
     const int symbool[4] = {109, 108, 107, 106};
     for (int i = 1; i <= 4; ++i) {
-        auto* p = Maak<VbPicture>(this, fraSlagen, QStringLiteral("picSym"), i, 0, 300 * (i - 1), 210, 210);
+        auto* p = Maak<VbPicture>(fraSlagen, QStringLiteral("picSym"), i, 0, 300 * (i - 1), 210, 210);
         p->ZetBorderStyle(0);
         p->ZetAutoSize(true);
         p->ZetPicture(symbool[i - 1]);
@@ -234,31 +219,31 @@ void frmTarpel02::MaakBesturingen()
     // Shown with the lead's rank word.
     Geef<VbLabel>(QStringLiteral("lblUitkomstKaart"))->hide();
     for (const char* n : {"picContract", "picUitkomst"}) {
-        auto* p = Maak<VbPicture>(this, picBack, QLatin1String(n), 1700, 1200, 210, 210);
+        auto* p = Maak<VbPicture>(picBack, QLatin1String(n), 1700, 1200, 210, 210);
         p->ZetBorderStyle(0);
         p->ZetAutoSize(true);
         p->hide();
     }
 
     // ---- buttons and the speed panel under the table
-    cmdTerug = Maak<VbButton>(this, this, QStringLiteral("cmdTerug"), 0, 10400, 1425, 585);
-    cmdStart = Maak<VbButton>(this, this, QStringLiteral("cmdStart"), 17640, 10400, 1425, 585);
-    cmdVerder = Maak<VbButton>(this, this, QStringLiteral("cmdVerder"), 17640, 10400, 1425, 585);
+    cmdTerug = Maak<VbButton>(this, QStringLiteral("cmdTerug"), 0, 10400, 1425, 585);
+    cmdStart = Maak<VbButton>(this, QStringLiteral("cmdStart"), 17640, 10400, 1425, 585);
+    cmdVerder = Maak<VbButton>(this, QStringLiteral("cmdVerder"), 17640, 10400, 1425, 585);
     cmdVerder->hide();
     // Takes the focus from the display-only boxes; the load moves it off the screen.
-    cmdFocus = Maak<VbButton>(this, this, QStringLiteral("cmdFocus"), 0, 10400, 1425, 585);
+    cmdFocus = Maak<VbButton>(this, QStringLiteral("cmdFocus"), 0, 10400, 1425, 585);
     timSpeelKaart = new VbTimer(this);
     Registreer(timSpeelKaart, QStringLiteral("timSpeelKaart"));
 
-    picSnelheid = Maak<VbPicture>(this, this, QStringLiteral("picSnelheid"), 13447, 10400, 4065, 585);
+    picSnelheid = Maak<VbPicture>(this, QStringLiteral("picSnelheid"), 13447, 10400, 4065, 585);
     picSnelheid->ZetBorderStyle(1);
     lblSnelHeid = Opschrift(this, picSnelheid, QStringLiteral("lblSnelHeid"), -1, 1950, 180, 1410, 195, QString());
     lblSnelHeid->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    txtSnelHeid = Maak<VbTextBox>(this, picSnelheid, QStringLiteral("txtSnelHeid"), 3390, 150, 525, 285);
+    txtSnelHeid = Maak<VbTextBox>(picSnelheid, QStringLiteral("txtSnelHeid"), 3390, 150, 525, 285);
     txtSnelHeid->ZetGecentreerd(true);
     txtSnelHeid->setReadOnly(true);
     txtSnelHeid->document()->setDocumentMargin(1);
-    vscrSnelHeid = Maak<VbScroll>(this, picSnelheid, QStringLiteral("vscrSnelHeid"), 3720, 90, 285, 375);
+    vscrSnelHeid = Maak<VbScroll>(picSnelheid, QStringLiteral("vscrSnelHeid"), 3720, 90, 285, 375);
     vscrSnelHeid->ZetMin(-1);
     vscrSnelHeid->ZetMax(1000);
     vscrSnelHeid->ZetValue(0);

@@ -2,6 +2,7 @@
 
 #include "bas_aftarpel.h"
 #include "berichten.h"
+#include "fout.h"
 #include "padnamen.h"
 #include "systeem.h"
 #include "vensters.h"
@@ -58,6 +59,22 @@ void SchrijfBestand(const QString& pad, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(pad).path());
     QFile f(pad);
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+QByteArray LeesBestand(const QString& pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int FoutVan(const std::function<void()>& doe)
+{
+    try {
+        doe();
+    } catch (const VbFout& f) {
+        return f.Nummer;
+    }
+    return 0;
 }
 
 } // namespace TestHulp

@@ -32,6 +32,11 @@ struct Omgeving {
 
 // Writes bytes to a file, creating its folder.
 void SchrijfBestand(const QString& pad, const QByteArray& bytes);
+// The bytes of a file; empty when it cannot be read.
+QByteArray LeesBestand(const QString& pad);
+
+// The number of the error that `doe` throws; 0 when it throws none.
+int FoutVan(const std::function<void()>& doe);
 
 } // namespace TestHulp
 

@@ -5,10 +5,12 @@
 #include "kaarten.h"
 #include "tafelhulp.h"
 #include "twips.h"
+#include "vensterlijst.h"
 
 #include <QtTest>
 
 using namespace Kaarten;
+using namespace Dealhulp;
 using namespace Tafelhulp;
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "bas_aftarpel.h"
 #include "frmtarpel02.h"
+#include "dealhulp.h"
 #include "knip_tekst.h"
-#include "tafelhulp.h"
 #include "testhulp.h"
 #include "twips.h"
 #include "vensters.h"
@@ -23,7 +23,7 @@ QStringList Inhoud(const VbList* l)
 // The player on an empty deal, as the receiving window.
 frmTarpel02* Speler()
 {
-    Tafelhulp::NieuwSpel(QStringLiteral("Spel 1"));
+    Dealhulp::NieuwSpel(QStringLiteral("Spel 1"));
     return qobject_cast<frmTarpel02*>(Vensters::Geef(QStringLiteral("frmTarpel02")));
 }
 

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using TestHulp::FoutVan;
+
 namespace {
 
 class Venster : public Formulier {
@@ -35,16 +37,6 @@ public:
         Registreer(new VbList(this), QStringLiteral("lstHand"), 1);
     }
 };
-
-int FoutVan(const std::function<void()>& doe)
-{
-    try {
-        doe();
-    } catch (const VbFout& f) {
-        return f.Nummer;
-    }
-    return 0;
-}
 
 } // namespace
 

@@ -8,15 +8,7 @@
 #include <QFile>
 #include <QtTest>
 
-namespace {
-
-QByteArray Lees(const QString& pad)
-{
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
+using TestHulp::LeesBestand;
 
 class TestProfiel : public QObject {
     Q_OBJECT
@@ -108,7 +100,7 @@ private slots:
         const QString pad = o.Pad(QStringLiteral("standaardtarpel.ini"));
         if (!voor.isNull()) TestHulp::SchrijfBestand(pad, voor);
         QVERIFY(Profiel::SchrijfWaarde(QStringLiteral("Standaard"), sleutel, waarde, pad));
-        QCOMPARE(Lees(pad), na);
+        QCOMPARE(LeesBestand(pad), na);
     }
 
     void bestandInAndereLetterkast()
@@ -130,7 +122,7 @@ private slots:
         const QByteArray groot = "[Standaard]\r\nk=1\r\n" + QByteArray(Tekens::MaxBestandsGrootte, ';');
         TestHulp::SchrijfBestand(pad, groot);
         QVERIFY(!Profiel::SchrijfWaarde(QStringLiteral("Standaard"), QStringLiteral("k"), QStringLiteral("2"), pad));
-        QCOMPARE(Lees(pad), groot);
+        QCOMPARE(LeesBestand(pad), groot);
     }
 
     void mapInPlaatsVanBestand()

@@ -9,25 +9,8 @@
 #include <QFile>
 #include <QtTest>
 
-namespace {
-
-QByteArray Lees(const QString& pad)
-{
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-int FoutVan(const std::function<void()>& doe)
-{
-    try {
-        doe();
-    } catch (const VbFout& f) {
-        return f.Nummer;
-    }
-    return 0;
-}
-
-} // namespace
+using TestHulp::FoutVan;
+using TestHulp::LeesBestand;
 
 class TestTekens : public QObject {
     Q_OBJECT
@@ -92,7 +75,7 @@ private slots:
         TestHulp::Omgeving o;
         const QString pad = o.Pad(QStringLiteral("x.txt"));
         Tekens::SchrijfRegels(pad, {QStringLiteral("Café"), QString(), QStringLiteral("€")});
-        QCOMPARE(Lees(pad), QByteArray("Caf\xE9\r\n\r\n\x80\r\n"));
+        QCOMPARE(LeesBestand(pad), QByteArray("Caf\xE9\r\n\r\n\x80\r\n"));
         QCOMPARE(Tekens::LeesRegels(pad), (QStringList{"Café", "", "€"}));
     }
 
@@ -104,7 +87,7 @@ private slots:
         Tekens::SchrijfBytes(o.Pad(QStringLiteral("spel 001 contract.txt")), "nieuw");
         const QStringList namen = QDir(o.map.path()).entryList(QDir::Files);
         QCOMPARE(namen, QStringList{"Spel 001 Contract.TXT"});
-        QCOMPARE(Lees(oud), QByteArray("nieuw"));
+        QCOMPARE(LeesBestand(oud), QByteArray("nieuw"));
     }
 
     void mislukteSchrijfactieLaatMapHeel_data()
@@ -121,7 +104,7 @@ private slots:
         QDir().mkpath(o.Pad(QStringLiteral("map")));
         TestHulp::SchrijfBestand(o.Pad(QStringLiteral("map/binnen.txt")), "blijft");
         QCOMPARE(FoutVan([&] { Tekens::SchrijfBytes(o.Pad(rel), "x"); }), FoutNr::ToegangGeweigerd);
-        QCOMPARE(Lees(o.Pad(QStringLiteral("map/binnen.txt"))), QByteArray("blijft"));
+        QCOMPARE(LeesBestand(o.Pad(QStringLiteral("map/binnen.txt"))), QByteArray("blijft"));
         // QSaveFile leaves no temporary file behind.
         QCOMPARE(QDir(o.map.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }

@@ -9,6 +9,7 @@
 #include <QSet>
 
 using namespace Afspeelhulp;
+using namespace Dealhulp;
 using namespace Kaarten;
 
 namespace {
@@ -68,8 +69,8 @@ private slots:
     {
         QFETCH(QString, spel);
         QFETCH(QList<int>, winden);
-        KopieerVoorbeeld(spel);
-        Vervang(QStringLiteral("informatie"), QByteArray());
+        Voorbeeld(spel);
+        Zet(QStringLiteral("informatie"), QByteArray());
         const QStringList regels = SlagRegels();
         frmTarpel02* f = OpenSpeler();
         QVERIFY(f);
@@ -113,7 +114,7 @@ private slots:
         QFETCH(QList<int>, pauzes);
         QFETCH(int, nz);
         QFETCH(int, ow);
-        KopieerVoorbeeld(spel);
+        Voorbeeld(spel);
         frmTarpel02* f = OpenSpeler();
         QVERIFY(f);
 
@@ -165,10 +166,10 @@ private slots:
         QFETCH(QString, laatste);
         QFETCH(int, nz);
         QFETCH(int, ow);
-        MaakHuidig(QStringLiteral("Spel 20"));
+        NieuwSpel(QStringLiteral("Spel 20"));
         ZetSlagRegels(SpelMetLaatsteSlag(laatste));
-        Vervang(QStringLiteral("contract"), contract.toLatin1() + "\r\n");
-        Vervang(QStringLiteral("uitkomst"), "Noord - 0Aas\r\n");
+        Zet(QStringLiteral("contract"), contract.toLatin1() + "\r\n");
+        Zet(QStringLiteral("uitkomst"), "Noord - 0Aas\r\n");
         frmTarpel02* f = OpenSpeler();
         QVERIFY(f);
 
@@ -196,14 +197,14 @@ private slots:
     {
         QFETCH(QList<int>, kaarten);
         QFETCH(QList<int>, pauzes);
-        KopieerVoorbeeld(QStringLiteral("KUF_Spel 004"));
+        Voorbeeld(QStringLiteral("KUF_Spel 004"));
         QMap<int, QString> teksten;
         for (int n : kaarten) teksten.insert(n, QStringLiteral("Kaart %1").arg(n));
         // Blank captions and a second record of a card do not pause.
         teksten.insert(7, QStringLiteral("     "));
         QByteArray info = Bijschriften(teksten);
         info.replace(532 * 9, 532, Tekens::Naar1252(AlsRecord(QStringLiteral("1|Tweede"))));
-        Vervang(QStringLiteral("informatie"), info);
+        Zet(QStringLiteral("informatie"), info);
         frmTarpel02* f = OpenSpeler();
         QVERIFY(f);
 
@@ -227,7 +228,7 @@ private slots:
 
     void pauzeBijUitkomst()
     {
-        KopieerVoorbeeld(QStringLiteral("KUF_Spel 001"));
+        Voorbeeld(QStringLiteral("KUF_Spel 001"));
         frmTarpel02* f = OpenSpeler();
         QVERIFY(f);
 
@@ -270,8 +271,8 @@ private slots:
     {
         QFETCH(QString, tekst);
         QFETCH(QString, getoond);
-        KopieerVoorbeeld(QStringLiteral("KUF_Spel 004"));
-        Vervang(QStringLiteral("informatie"), Bijschriften({{2, tekst}}));
+        Voorbeeld(QStringLiteral("KUF_Spel 004"));
+        Zet(QStringLiteral("informatie"), Bijschriften({{2, tekst}}));
         frmTarpel02* f = OpenSpeler();
         QVERIFY(f);
         f->cmdStart_Click();
@@ -283,9 +284,9 @@ private slots:
 
     void langBijschriftWordtAfgebroken()
     {
-        KopieerVoorbeeld(QStringLiteral("KUF_Spel 004"));
+        Voorbeeld(QStringLiteral("KUF_Spel 004"));
         const QString zin = QStringLiteral("Dit is een lange zin die niet op een regel van het vak past, zeker niet.");
-        Vervang(QStringLiteral("informatie"), Bijschriften({{2, zin + u' ' + zin}}));
+        Zet(QStringLiteral("informatie"), Bijschriften({{2, zin + u' ' + zin}}));
         frmTarpel02* f = OpenSpeler();
         QVERIFY(f);
         f->cmdStart_Click();
@@ -298,10 +299,10 @@ private slots:
 
     void recordZonderStreep()
     {
-        KopieerVoorbeeld(QStringLiteral("KUF_Spel 004"));
+        Voorbeeld(QStringLiteral("KUF_Spel 004"));
         QByteArray info = Bijschriften({{3, QStringLiteral("Eerder")}});
         info.replace(532 * 6, 532, Tekens::Naar1252(AlsRecord(QStringLiteral("7 zonder streep"))));
-        Vervang(QStringLiteral("informatie"), info);
+        Zet(QStringLiteral("informatie"), info);
         frmTarpel02* f = OpenSpeler();
         QVERIFY(f);
         f->cmdStart_Click();
@@ -327,7 +328,7 @@ private slots:
 
     void snelheidInPauze()
     {
-        KopieerVoorbeeld(QStringLiteral("KUF_Spel 001"));
+        Voorbeeld(QStringLiteral("KUF_Spel 001"));
         frmTarpel02* f = OpenSpeler();
         QVERIFY(f);
         f->cmdStart_Click();
@@ -362,7 +363,7 @@ private slots:
     {
         QFETCH(QString, hoe);
         QFETCH(bool, pauze);
-        KopieerVoorbeeld(QStringLiteral("KUF_Spel 001"));
+        Voorbeeld(QStringLiteral("KUF_Spel 001"));
         frmTarpel02* f = OpenSpeler();
         QVERIFY(f);
         QPointer<frmTarpel02> speler(f);
@@ -422,14 +423,14 @@ private slots:
         QFETCH(int, bijschrift);
         QFETCH(int, kaart);
         QFETCH(QString, waar);
-        KopieerVoorbeeld(QStringLiteral("KUF_Spel 004"));
+        Voorbeeld(QStringLiteral("KUF_Spel 004"));
         QStringList regels = SlagRegels();
         if (inhoud.isEmpty())
             regels.removeAt(regel);
         else
             regels[regel] = inhoud;
         ZetSlagRegels(regels);
-        if (bijschrift) Vervang(QStringLiteral("informatie"), Bijschriften({{bijschrift, QStringLiteral("Let op")}}));
+        if (bijschrift) Zet(QStringLiteral("informatie"), Bijschriften({{bijschrift, QStringLiteral("Let op")}}));
         frmTarpel02* f = OpenSpeler();
         QVERIFY(f);
 

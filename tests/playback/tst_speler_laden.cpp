@@ -3,16 +3,17 @@
 // ready, the speed setting read and changed, the focus rules, and the main
 // window's play button opening the chosen deal.
 
-#include "../cardtable/tafelhulp.h"
+#include "dealhulp.h"
 #include "frmtarpel01.h"
 #include "kaarten.h"
 #include "profiel.h"
 #include "twips.h"
+#include "vensterlijst.h"
 
 #include <QApplication>
 #include <QtTest>
 
-using namespace Tafelhulp;
+using namespace Dealhulp;
 
 namespace {
 
@@ -25,6 +26,14 @@ QString Snelheid()
 void ZetSnelheid(const QString& waarde)
 {
     Profiel::SchrijfWaarde(QStringLiteral("Standaard"), QStringLiteral("Snelheid"), waarde, Bas_Aftarpel::IniBestand());
+}
+
+// The player on a deal without captions, so Start runs the timer at once.
+frmTarpel02* SpelerZonderBijschriften()
+{
+    Voorbeeld(QStringLiteral("KUF_Spel 002"));
+    Zet(QStringLiteral("informatie"), QByteArray());
+    return OpenSpeler();
 }
 
 } // namespace
@@ -235,9 +244,7 @@ private slots:
     void speedChangeKeepsTheTimerRunning()
     {
         TestHulp::Omgeving omgeving;
-        Voorbeeld(QStringLiteral("KUF_Spel 002"));
-        Zet(QStringLiteral("informatie"), QByteArray());
-        frmTarpel02* f = OpenSpeler();
+        frmTarpel02* f = SpelerZonderBijschriften();
         QVERIFY(f);
         f->cmdStart_Click();
         QVERIFY(f->timSpeelKaart->Enabled());
@@ -295,9 +302,7 @@ private slots:
     void laterActivationDoesNotFail()
     {
         TestHulp::Omgeving omgeving;
-        Voorbeeld(QStringLiteral("KUF_Spel 002"));
-        Zet(QStringLiteral("informatie"), QByteArray());
-        frmTarpel02* f = OpenSpeler();
+        frmTarpel02* f = SpelerZonderBijschriften();
         QVERIFY(f);
         f->cmdStart_Click();
         f->Form_Activate();
