@@ -120,7 +120,7 @@ void frmTarpel01::Form_Load()
         Twips::ZetLeft(cmdFocus, Twips::SchermBreedte() + 10);
         Centreer();
         cmdHerbenoem->setEnabled(false);
-        QString map = AftarpelMap();
+        QString map = BibliotheekMap();
         MaakMappen(map);
         // The update check comes later; until then the site counts as unreachable.
         WebsiteBereikbaar = false;
@@ -139,7 +139,7 @@ void frmTarpel01::Form_Activate()
         cmdWissen->setEnabled(false);
         cmdTarpel->setEnabled(false);
         if (ZetVariabelenOpNulHaak) ZetVariabelenOpNulHaak();
-        Kaarten::LeesSpellen(*this, dirSpellen, AftarpelMap(), chkSorteer->Value());
+        Kaarten::LeesSpellen(*this, dirSpellen, BibliotheekMap(), chkSorteer->Value());
         if (lstSpellen->ListCount() == 0) cmdKaartenEditor->setEnabled(false);
         SluitAndereForms();
     });
@@ -169,7 +169,7 @@ void frmTarpel01::lstSpellen_Click()
             return;
         }
         const QString naam = lstSpellen->Text();
-        SpelMap = QDir(AftarpelMap()).filePath(naam);
+        SpelMap = QDir(BibliotheekMap()).filePath(naam);
         DoelMap = SpelMap;
         SpelNaam = naam;
         cmdTarpel->setEnabled(true);
@@ -186,7 +186,7 @@ void frmTarpel01::chkSorteer_Click()
         cmdWissen->setEnabled(false);
         cmdTarpel->setEnabled(false);
         chkSorteer->ZetCaption(chkSorteer->Caption() == LeesResString(9) ? LeesResString(10) : LeesResString(9));
-        Kaarten::LeesSpellen(*this, dirSpellen, AftarpelMap(), chkSorteer->Value());
+        Kaarten::LeesSpellen(*this, dirSpellen, BibliotheekMap(), chkSorteer->Value());
         Lid::SetFocus(cmdFocus);
     });
 }
@@ -199,7 +199,7 @@ void frmTarpel01::cmdWissen_Click()
         cmdTarpel->setEnabled(false);
         const QString naam = lstSpellen->Text();
         if (!Padnamen::IsVeiligeNaam(naam)) Gooi(FoutNr::PadNietGevonden);
-        const QString map = QDir(AftarpelMap()).filePath(naam);
+        const QString map = QDir(BibliotheekMap()).filePath(naam);
         const bool isLink = QFileInfo(map).isSymLink();
         if (!isLink) filFiles->ZetPath(map);
         const int antwoord = Berichten::MsgBox(VulIn(LeesResString(56), naam), Berichten::Knoppen::JaNee,
@@ -218,7 +218,7 @@ void frmTarpel01::cmdWissen_Click()
                 }
                 if (!QDir().rmdir(map)) Gooi(FoutNr::ToegangGeweigerd);
             }
-            Kaarten::LeesSpellen(*this, dirSpellen, AftarpelMap(), chkSorteer->Value());
+            Kaarten::LeesSpellen(*this, dirSpellen, BibliotheekMap(), chkSorteer->Value());
         }
         Lid::SetFocus(cmdFocus);
     });
