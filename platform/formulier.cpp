@@ -63,6 +63,7 @@ Formulier::~Formulier()
 void Formulier::Registreer(QObject* besturing, const QString& naam, int index)
 {
     if (besturing->objectName().isEmpty()) besturing->setObjectName(naam);
+    m_volgorde.append(besturing);
     if (index < 0)
         m_enkel.insert(Sleutel(naam), besturing);
     else
@@ -93,6 +94,14 @@ bool Formulier::HeeftElement(const QString& naam, int index) const
 {
     const auto it = m_reeksen.constFind(Sleutel(naam));
     return it != m_reeksen.constEnd() && it->contains(index);
+}
+
+QList<QObject*> Formulier::Besturingen() const
+{
+    QList<QObject*> uit;
+    uit.reserve(m_volgorde.size());
+    for (const auto& c : m_volgorde) uit.append(c.data());
+    return uit;
 }
 
 int Formulier::LBound(const QString& naam) const
@@ -146,6 +155,7 @@ QObject* Formulier::LaadElement(const QString& naam, int index)
     Twips::Move(nieuw, Twips::Left(bw), Twips::Top(bw), Twips::Width(bw), Twips::Height(bw));
     nieuw->hide();
     it->insert(index, nieuw);
+    m_volgorde.append(nieuw);
     return nieuw;
 }
 

@@ -26,6 +26,8 @@ public:
     // Error 730 when there is no such array, 340 when the element does not exist.
     QObject* Element(const QString& naam, int index) const;
     bool HeeftElement(const QString& naam, int index) const;
+    // Every control and array element in the order the window made them.
+    QList<QObject*> Besturingen() const;
     int LBound(const QString& naam) const;
     int UBound(const QString& naam) const;
     // A new array element at run time, a hidden copy of the array's lowest element
@@ -89,6 +91,7 @@ private:
     QString m_naam;
     QHash<QString, QObject*> m_enkel;
     QHash<QString, QMap<int, QObject*>> m_reeksen;
+    QList<QPointer<QObject>> m_volgorde;
     bool m_geladen = false;
     bool m_escapeGezien = false;
 };
