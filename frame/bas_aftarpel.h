@@ -29,6 +29,9 @@ inline QString SpelMap;
 inline QString DoelMap;
 inline QString SpelNaam;
 
+// The number of the window that opened the deal viewer (5: the captions editor).
+inline qint16 AanroepForm = 0;
+
 // The picture number of the card back.
 inline qint16 KaartRug = 2253;
 

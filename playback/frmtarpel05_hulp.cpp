@@ -1,0 +1,107 @@
+#include "frmtarpel05_hulp.h"
+
+#include "bas_aftarpel.h"
+#include "besturing.h"
+#include "fout.h"
+#include "kaarten.h"
+#include "tekens.h"
+
+#include <QTextCursor>
+#include <cmath>
+#include <memory>
+
+namespace Editorhulp {
+
+QString ZonderBlanco(const QString& tekst)
+{
+    qsizetype begin = 0, eind = tekst.size();
+    while (begin < eind && tekst[begin] == u' ') ++begin;
+    while (eind > begin && tekst[eind - 1] == u' ') --eind;
+    return tekst.mid(begin, eind - begin);
+}
+
+namespace {
+
+// A whole number from the start of a text, as the player reads card numbers; -1
+// when it begins with none or with a fraction.
+qint64 Getal(const QString& tekst)
+{
+    double w = 0;
+    try {
+        w = Kaarten::NumeriekeWaarde(tekst);
+    } catch (...) {
+        return -1;
+    }
+    return (w == std::floor(w) && std::abs(w) < 1e12) ? qint64(w) : -1;
+}
+
+} // namespace
+
+Slag LeesSlagRegel(const QString& regel)
+{
+    const QStringList delen = regel.split(u'|');
+    if (delen.size() < 5) Gooi(FoutNr::BuitenBereik);
+    Slag s;
+    const QChar eerste = delen[0].isEmpty() ? QChar() : delen[0][0];
+    if (eerste < u'1' || eerste > u'4')
+        Gooi(FoutNr::ElementBestaatNiet, QStringLiteral("Control array element '%1' doesn't exist").arg(eerste));
+    s.leider = eerste.unicode() - u'0';
+    for (int w = 1; w <= 4; ++w) {
+        const qint64 code = Getal(delen[w]);
+        if (code < 2201 || code > 2252)
+            Gooi(FoutNr::ResourceNietGevonden,
+                 QStringLiteral("Resource with identifier '%1' not found").arg(ZonderBlanco(delen[w])));
+        s.kaart[w] = int(code);
+    }
+    return s;
+}
+
+QStringList LeesBijschriften(const QString& pad)
+{
+    QStringList entries = Kaarten::LegeInformatie();
+    for (QString& e : entries) e = Kaarten::AlsRecord(e);
+    if (Bas_Aftarpel::BestaatBestand(pad) != 1) return entries;
+    const QByteArray bytes = Tekens::LeesBytes(pad);
+    bool gezet[52] = {};
+    for (int r = 0; r < Kaarten::AantalRecords; ++r) {
+        const qsizetype van = qsizetype(r) * Kaarten::RecordLengte;
+        if (van >= bytes.size()) break;
+        Kaarten::InfoLezen = Tekens::Van1252(bytes.mid(van, Kaarten::RecordLengte));
+        const QString& record = Kaarten::InfoLezen;
+        qsizetype begin = 0;
+        while (begin < record.size() && record[begin] == u' ') ++begin;
+        const qsizetype streep = record.indexOf(u'|', begin);
+        if (streep < 0) continue;
+        const qint64 n = Getal(record.mid(begin, streep - begin));
+        if (n < 1 || n > 52 || gezet[n - 1]) continue;
+        gezet[n - 1] = true;
+        entries[n - 1] = Kaarten::AlsRecord(QString::number(n) + record.mid(streep));
+    }
+    return entries;
+}
+
+void BeperkGetypt(VbTextBox* vak, int max)
+{
+    auto vorige = std::make_shared<QString>(vak->toPlainText());
+    QObject::connect(vak, &VbTextBox::Change, vak, [vak, max, vorige] {
+        const QString nu = vak->toPlainText();
+        // Text set from code is kept as set; only typing is held to the limit.
+        const bool getypt = !vak->property("vbRuweTekst").isValid();
+        const auto lengte = [](const QString& t) { return t.size() + t.count(u'\n'); };
+        if (getypt && lengte(nu) > max && lengte(nu) > lengte(*vorige)) {
+            const int terug = int(nu.size() - vorige->size());
+            const int plek = std::max(0, vak->textCursor().position() - terug);
+            const QString oud = *vorige;
+            QString metCrLf = oud;
+            metCrLf.replace(u'\n', QStringLiteral("\r\n"));
+            vak->ZetText(metCrLf);
+            QTextCursor c = vak->textCursor();
+            c.setPosition(std::min(plek, int(oud.size())));
+            vak->setTextCursor(c);
+            return;
+        }
+        *vorige = nu;
+    });
+}
+
+} // namespace Editorhulp

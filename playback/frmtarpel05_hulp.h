@@ -1,0 +1,36 @@
+#pragma once
+// Helpers of the captions editor: reading a caption file into its 52 entries,
+// reading one trick line, and the typing limit of its text boxes.
+
+#include <QString>
+#include <QStringList>
+
+class VbTextBox;
+
+namespace Editorhulp {
+
+// Blanks only: a tab stays.
+QString ZonderBlanco(const QString& tekst);
+
+// One trick of the play file: the leading seat and the card of each seat.
+struct Slag {
+    int leider = 0;
+    int kaart[5] = {0, 0, 0, 0, 0}; // by seat 1 to 4
+};
+// Throws the trapped error for a damaged line: fewer than five fields (9), a
+// first field that does not begin with a seat digit 1 to 4 (340), a card field
+// that is no card face 2201 to 2252 (326).
+Slag LeesSlagRegel(const QString& regel);
+
+// The 52 entries of a caption file, each "<n>|<caption>" padded to a record, in
+// play order: entry n - 1 is the first record numbered n, so a card keeps the
+// caption the player shows for it. A missing or empty file, a record past the end
+// of a short file, and a record without "|" or with no card number 1 to 52 give
+// no caption. Throws when the file is there but cannot be read.
+QStringList LeesBijschriften(const QString& pad);
+
+// Typing that would make the box's text longer than `max` characters (a line
+// break counting two) is undone; text set from code may be longer.
+void BeperkGetypt(VbTextBox* vak, int max);
+
+} // namespace Editorhulp
