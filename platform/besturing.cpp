@@ -182,9 +182,12 @@ void VbTextBox::ZetText(const QString& tekst)
     QString getoond = tekst;
     getoond.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     getoond.replace(u'\r', u'\n');
-    const QSignalBlocker blok(this);
-    setPlainText(getoond);
-    if (m_gecentreerd) ZetGecentreerd(true);
+    {
+        const QSignalBlocker blok(this);
+        setPlainText(getoond);
+        if (m_gecentreerd) ZetGecentreerd(true);
+    }
+    // Setting the text from code raises Change, as typing does.
     emit Change();
 }
 

@@ -91,6 +91,11 @@ void SchrijfBytes(const QString& pad, const QByteArray& bytes)
     // Write to the existing file of this name whatever its case, so a folder never
     // holds two files of one kind.
     const QString doel = Padnamen::VindPad(pad);
+    // A file marked read-only is not replaced, whoever runs the program.
+    const QFileInfo bestaand(doel);
+    if (bestaand.exists() &&
+        !(bestaand.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)))
+        Gooi(FoutNr::ToegangGeweigerd);
     QSaveFile f(doel);
     if (!f.open(QIODevice::WriteOnly)) Gooi(FoutNr::ToegangGeweigerd);
     if (f.write(bytes) != bytes.size()) { f.cancelWriting(); Gooi(FoutNr::ToegangGeweigerd); }

@@ -25,7 +25,7 @@ QStringList LeesRegels(const QString& pad);
 
 // Writes through QSaveFile, so a failure leaves the old file whole. When a file of
 // that name in another letter case is there, that file is replaced. Throws VbFout 75
-// when the write fails.
+// when the write fails or the file is marked read-only.
 void SchrijfBytes(const QString& pad, const QByteArray& bytes);
 // Each line ended by CR LF.
 void SchrijfRegels(const QString& pad, const QStringList& regels);
