@@ -271,15 +271,25 @@ void frmTarpel05::Form_Load()
         vscrSlag->ZetValue(lstSlag->ListCount());
         NegeerSlagWijziging = false;
 
-        for (int s = 1; s <= 4; ++s) {
-            picKaart[s]->ZetPicture(KaartRug);
-            lblKaartNummer[s]->ZetCaption(LeesResString(60));
-        }
-        for (int i = 0; i < 52; ++i) {
-            lblYesNo[i]->ZetCaption(QString::number(i + 1));
-            picYesNo[i]->ZetPicture(picNee->pixmap(), picNee->Picture());
-        }
+        ToonRuggen();
+        ZetCellenLeeg();
     });
+}
+
+void frmTarpel05::ToonRuggen()
+{
+    for (int s = 1; s <= 4; ++s) {
+        picKaart[s]->ZetPicture(KaartRug);
+        lblKaartNummer[s]->ZetCaption(LeesResString(60));
+    }
+}
+
+void frmTarpel05::ZetCellenLeeg()
+{
+    for (int i = 0; i < 52; ++i) {
+        lblYesNo[i]->ZetCaption(QString::number(i + 1));
+        picYesNo[i]->ZetPicture(picNee->pixmap(), picNee->Picture());
+    }
 }
 
 void frmTarpel05::Form_Activate()
@@ -362,14 +372,8 @@ void frmTarpel05::lstSpellen_Click()
         m_infoMap.clear();
         lstInformatie->Clear();
         for (const QString& e : Kaarten::LegeInformatie()) lstInformatie->AddItem(e);
-        for (int s = 1; s <= 4; ++s) {
-            picKaart[s]->ZetPicture(KaartRug);
-            lblKaartNummer[s]->ZetCaption(LeesResString(60));
-        }
-        for (int i = 0; i < 52; ++i) {
-            lblYesNo[i]->ZetCaption(QString::number(i + 1));
-            picYesNo[i]->ZetPicture(picNee->pixmap(), picNee->Picture());
-        }
+        ToonRuggen();
+        ZetCellenLeeg();
 
         const QStringList gelezen = LeesBijschriften(bestand("informatie"));
         for (int i = 0; i < 52; ++i) lstInformatie->item(i)->setText(gelezen[i]);
@@ -419,9 +423,8 @@ void frmTarpel05::vscrSlag_Change()
             for (int s = 1; s <= 4; ++s) {
                 lblKaartNummer[s]->ZetLettertype(QStringLiteral("Verdana"), 8.25, false);
                 lblKaartNummer[s]->ZetForeColor(Qt::black);
-                lblKaartNummer[s]->ZetCaption(LeesResString(60));
-                picKaart[s]->ZetPicture(KaartRug);
             }
+            ToonRuggen();
             throw;
         }
 

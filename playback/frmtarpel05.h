@@ -74,6 +74,10 @@ public:
 private:
     void MaakBesturingen();
     void Focus();
+    // The four trick cards face down, their number labels without a number.
+    void ToonRuggen();
+    // Every cell numbered and marked as a card without a caption.
+    void ZetCellenLeeg();
     // The deal whose caption file the entries of lstInformatie hold; empty while
     // they belong to no deal (before the first opening, after a failed read).
     QString m_infoMap;
