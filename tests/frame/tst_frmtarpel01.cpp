@@ -191,6 +191,49 @@ private slots:
         QCOMPARE(DealKnoppen(f), QStringLiteral("HWT"));
     }
 
+    void tabKiestGeenSpel()
+    {
+        // The list takes the focus by Tab: nothing is highlighted, so nothing is
+        // chosen and the deal buttons stay off.
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"KUF_Spel 001", "Spel 005"});
+        frmTarpel01* f = Open();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(f->cmdFocus->hasFocus());
+        QTest::keyClick(f->cmdFocus, Qt::Key_Tab);
+        QVERIFY(f->lstSpellen->hasFocus());
+        QCOMPARE(f->lstSpellen->ListIndex(), -1);
+        QCOMPARE(f->lstSpellen->Text(), QString());
+        QCOMPARE(SpelNaam, QString());
+        QCOMPARE(DealKnoppen(f), QString());
+        QTest::keyClick(f->lstSpellen, Qt::Key_Down); // the first arrow chooses the first deal
+        QCOMPARE(SpelNaam, QStringLiteral("KUF_Spel 001"));
+        QCOMPARE(DealKnoppen(f), QStringLiteral("HWT"));
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
+    void keuzeGewistWistNiets()
+    {
+        // Ctrl+click clears the highlight of the chosen deal: Wissen then has no
+        // deal to ask about and deletes nothing.
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"KUF_Spel 001", "Spel 005"});
+        frmTarpel01* f = Open();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        const QPoint tweede = f->lstSpellen->visualItemRect(f->lstSpellen->item(1)).center();
+        QTest::mouseClick(f->lstSpellen->viewport(), Qt::LeftButton, {}, tweede);
+        QCOMPARE(SpelNaam, QStringLiteral("Spel 005"));
+        QTest::mouseClick(f->lstSpellen->viewport(), Qt::LeftButton, Qt::ControlModifier, tweede);
+        QCOMPARE(f->lstSpellen->ListIndex(), -1);
+        QCOMPARE(f->lstSpellen->Text(), QString());
+        QTest::mouseClick(f->cmdWissen, Qt::LeftButton);
+        QVERIFY(o.vragen.isEmpty());
+        QCOMPARE(Lijst(f), (QStringList{"KUF_Spel 001", "Spel 005"}));
+        QVERIFY(QFileInfo::exists(o.Pad(QStringLiteral("aftarpel/Spel 005/Spel 005 Contract.txt"))));
+        QCOMPARE(DealKnoppen(f), QString());
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
     void legeBibliotheek_data()
     {
         QTest::addColumn<bool>("maakMap");
