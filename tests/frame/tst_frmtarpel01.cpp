@@ -18,11 +18,21 @@ using namespace Bas_Aftarpel;
 
 namespace {
 
-// A window of another subsystem, standing in for the real one.
+// A window of another subsystem, standing in for the real one: as it closes it
+// enables the main window again, or shows it (the preparation window).
 class Ander : public Formulier {
     Q_OBJECT
 public:
     explicit Ander(const QString& naam) : Formulier(naam) {}
+    void Form_QueryUnload(bool& cancel, int modus) override
+    {
+        Q_UNUSED(cancel)
+        Q_UNUSED(modus)
+        if (Naam() == QStringLiteral("frmTarpel03"))
+            Vensters::Toon(QStringLiteral("frmTarpel01"));
+        else
+            Vensters::Geef(QStringLiteral("frmTarpel01"))->setEnabled(true);
+    }
 };
 
 const QStringList AndereVensters = {"frmTarpel03", "frmTarpel04", "frmTarpel05", "frmTarpel07"};
@@ -52,9 +62,10 @@ QStringList Lijst(const frmTarpel01* f)
 // Which of cmdHerbenoem, cmdWissen and cmdTarpel are enabled, as "HWT" letters.
 QString DealKnoppen(const frmTarpel01* f)
 {
-    return QString(f->cmdHerbenoem->isEnabled() ? QStringLiteral("H") : QString()) +
-           (f->cmdWissen->isEnabled() ? QStringLiteral("W") : QString()) +
-           (f->cmdTarpel->isEnabled() ? QStringLiteral("T") : QString());
+    // A button's own state, whether or not the window is disabled.
+    return QString(f->cmdHerbenoem->isEnabledTo(f) ? QStringLiteral("H") : QString()) +
+           (f->cmdWissen->isEnabledTo(f) ? QStringLiteral("W") : QString()) +
+           (f->cmdTarpel->isEnabledTo(f) ? QStringLiteral("T") : QString());
 }
 
 QString Opschrift(QObject* o)
@@ -413,15 +424,19 @@ private slots:
         QVERIFY(ander->isVisible());
         QCOMPARE(f->isEnabled(), hoofdAan);
 
-        // Back to the main window: the library is listed afresh and the other
-        // window closes.
+        // The other window closes by its close box: the main window is active
+        // again, lists the library afresh and turns the deal buttons off.
+        QVERIFY(QTest::qWaitForWindowActive(ander));
+        QCOMPARE(DealKnoppen(f), QStringLiteral("HWT"));
         MaakSpellen(o, {"Spel 002"});
-        f->setEnabled(true);
-        Vensters::Toon(f);
+        ander->close();
         QVERIFY(!Vensters::Geladen(venster));
-        QCOMPARE(Lijst(f), (QStringList{"Spel 001", "Spel 002"}));
+        QTRY_COMPARE(Lijst(f), (QStringList{"Spel 001", "Spel 002"}));
+        QVERIFY(f->isEnabled());
+        QTRY_VERIFY(f->isActiveWindow());
         QCOMPARE(DealKnoppen(f), QString());
         QCOMPARE(o.eindes, 0);
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
     }
 
     void bibliotheekOnbereikbaar()
