@@ -414,7 +414,7 @@ void frmTarpel05::vscrSlag_Change()
 
         // A damaged line shows nothing of this trick, so no card of another
         // trick stays on screen under its number.
-        Slag slag;
+        Kaarten::Slag slag;
         try {
             // A trick the play file lacks reads as an empty line.
             slag = LeesSlagRegel(t >= 1 && t - 1 < lstAfTarpel->ListCount() ? lstAfTarpel->List(t - 1) : QString());
@@ -436,11 +436,11 @@ void frmTarpel05::vscrSlag_Change()
         int s = slag.leider;
         for (int k = 0; k < 4; ++k) {
             lblKaartNummer[s]->ZetCaption(LeesResString(60) + QStringLiteral(": ") + QString::number(EersteKaart + k));
-            s = s % 4 + 1;
+            s = Kaarten::VolgendeWind(s);
         }
         lblKaartNummer[slag.leider]->ZetLettertype(QStringLiteral("Verdana"), 8.25, true);
         lblKaartNummer[slag.leider]->ZetForeColor(QColor(0, 0, 0xFF));
-        for (int w = 1; w <= 4; ++w) picKaart[w]->ZetPicture(slag.kaart[w]);
+        for (int w = 1; w <= 4; ++w) picKaart[w]->ZetPicture(slag.kaarten[w - 1]);
 
         ZetJaNeePic();
     });

@@ -37,23 +37,22 @@ qint64 Getal(const QString& tekst)
 
 } // namespace
 
-Slag LeesSlagRegel(const QString& regel)
+Kaarten::Slag LeesSlagRegel(const QString& regel)
 {
-    const QStringList delen = regel.split(u'|');
-    if (delen.size() < 5) Gooi(FoutNr::BuitenBereik);
-    Slag s;
-    const QChar eerste = delen[0].isEmpty() ? QChar() : delen[0][0];
-    if (eerste < u'1' || eerste > u'4')
-        Gooi(FoutNr::ElementBestaatNiet, QStringLiteral("Control array element '%1' doesn't exist").arg(eerste));
-    s.leider = eerste.unicode() - u'0';
-    for (int w = 1; w <= 4; ++w) {
-        const qint64 code = Getal(delen[w]);
-        if (code < 2201 || code > 2252)
-            Gooi(FoutNr::ResourceNietGevonden,
-                 QStringLiteral("Resource with identifier '%1' not found").arg(ZonderBlanco(delen[w])));
-        s.kaart[w] = int(code);
-    }
-    return s;
+    Kaarten::Slag slag;
+    Kaarten::SlagFout fout = Kaarten::SlagFout::Geen;
+    const bool gelezen = Kaarten::LeesSlag(regel, slag, fout);
+    const auto geenKaart = [](const QString& veld) {
+        Gooi(FoutNr::ResourceNietGevonden, QStringLiteral("Resource with identifier '%1' not found").arg(veld));
+    };
+    if (!gelezen && fout == Kaarten::SlagFout::GeenKaart) geenKaart(QString());
+    if (!gelezen || slag.velden != 4) Gooi(FoutNr::BuitenBereik);
+    if (slag.leider == 0)
+        Gooi(FoutNr::ElementBestaatNiet, QStringLiteral("Control array element '%1' doesn't exist").arg(slag.volgorde.left(1)));
+    // An unrecorded card ("0" or nothing) has no face to show.
+    for (int k : slag.kaarten)
+        if (!Kaarten::IsKaartCode(k)) geenKaart(QString::number(k));
+    return slag;
 }
 
 QStringList LeesBijschriften(const QString& pad)

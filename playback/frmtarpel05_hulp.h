@@ -2,6 +2,8 @@
 // Helpers of the captions editor: reading a caption file into its 52 entries,
 // reading one trick line, and the typing limit of its text boxes.
 
+#include "regels.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,15 +14,11 @@ namespace Editorhulp {
 // Blanks only: a tab stays.
 QString ZonderBlanco(const QString& tekst);
 
-// One trick of the play file: the leading seat and the card of each seat.
-struct Slag {
-    int leider = 0;
-    int kaart[5] = {0, 0, 0, 0, 0}; // by seat 1 to 4
-};
-// Throws the trapped error for a damaged line: fewer than five fields (9), a
+// One trick line read by the card table's rules, held to what showing a trick
+// needs. Throws the trapped error for a damaged line: not five fields (9), a
 // first field that does not begin with a seat digit 1 to 4 (340), a card field
 // that is no card face 2201 to 2252 (326).
-Slag LeesSlagRegel(const QString& regel);
+Kaarten::Slag LeesSlagRegel(const QString& regel);
 
 // The 52 entries of a caption file, each "<n>|<caption>" padded to a record, in
 // play order: entry n - 1 is the first record numbered n, so a card keeps the

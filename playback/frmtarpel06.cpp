@@ -7,6 +7,7 @@
 #include "bas_aftarpel.h"
 #include "herschaal.h"
 #include "kaarten.h"
+#include "regels.h"
 #include "twips.h"
 #include "vensters.h"
 
@@ -111,7 +112,7 @@ void frmTarpel06::LegKaartenNeer()
             const VbList* lijst = Geef<VbList>(QLatin1String(OpenVolgorde[r]), w);
             for (int e = lijst->ListCount() - 1; e >= 0 && aantal[w] < 13; --e) {
                 const double code = Kaarten::NumeriekeWaarde(lijst->List(e));
-                if (code != std::floor(code) || code < 2201 || code > 2252) continue;
+                if (code != std::floor(code) || std::abs(code) > 1e6 || !Kaarten::IsKaartCode(int(code))) continue;
                 rijen[w][r] << int(code);
                 ++aantal[w];
             }
@@ -210,9 +211,9 @@ void frmTarpel06::Form_QueryUnload(bool& cancel, int modus)
     Val(Label("Form", "QueryUnload"), [&] {
         Formulier* editor = AanroepForm == 5 ? Vensters::Geladen(QStringLiteral("frmTarpel05")) : nullptr;
         if (editor) editor->setEnabled(true);
+        // The window system's choice, else the window activated before, is activated
+        // next: the editor, now enabled again.
         Vensters::Ontlaad(this);
-        // The editor is the window the user returns to.
-        if (editor && !Vensters::IsBeeindigd()) Vensters::Toon(editor);
     });
     m_sluit = false;
 }

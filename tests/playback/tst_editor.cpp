@@ -774,6 +774,10 @@ private slots:
         f->picYesNo_Click(0);
         const QByteArray voor = TestHulp::LeesBestand(Bestand(QStringLiteral("informatie")));
         f->txtInformatie->ZetText(QStringLiteral("niet bewaard"));
+        const QString map = Bas_Aftarpel::SpelMap;
+        NieuwSpel(QStringLiteral("Spel 002"));
+        Bas_Aftarpel::SpelMap = map;
+        Bas_Aftarpel::SpelNaam = QStringLiteral("KUF_Spel 001");
         if (hoe == QLatin1String("button")) {
             f->cmdTerug->click();
         } else if (hoe.startsWith(QLatin1String("escape"))) {
@@ -786,6 +790,9 @@ private slots:
         }
         QVERIFY(!Vensters::Geladen(QStringLiteral("frmTarpel05")));
         QVERIFY(hoofd->isEnabled());
+        // The main window is active again and lists the library afresh.
+        QTRY_VERIFY(hoofd->isActiveWindow());
+        QTRY_COMPARE(hoofd->lstSpellen->ListCount(), 2);
         QCOMPARE(TestHulp::LeesBestand(Bestand(QStringLiteral("informatie"))), voor);
         QCOMPARE(o.eindes, 0);
         QVERIFY(FoutInfo.FoutIn.isEmpty());

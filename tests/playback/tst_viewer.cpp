@@ -329,6 +329,9 @@ private slots:
         }
         QVERIFY(!Vensters::Geladen(QStringLiteral("frmTarpel06")));
         QVERIFY(editor->isEnabled());
+        // The editor is active again, the focus on its off-screen button.
+        QTRY_VERIFY(editor->isActiveWindow());
+        QTRY_VERIFY(editor->cmdFocus->hasFocus());
         QCOMPARE(Bas_Aftarpel::AanroepForm, qint16(5));
         QVERIFY(FoutInfo.FoutIn.isEmpty());
         QCOMPARE(o.eindes, 0);
