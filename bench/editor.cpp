@@ -1,7 +1,8 @@
 // Times the captions editor and the deal viewer on the sample library:
 //   opening a deal   a click in the editor's deal list until trick 1 is shown
 //                    (files read, the 52 entries filled, the trick drawn);
-//   a save           the save button with a card chosen: all 52 records written;
+//   a save           the save button with a card chosen: all 52 records written
+//                    (and the atomic write of 27,664 bytes alone, for comparison);
 //   a resize step    HerschaalControls over the viewer's controls after the window
 //                    changed size, and the same with the window painted after it.
 //
@@ -14,6 +15,8 @@
 #include "frmtarpel05.h"
 #include "frmtarpel06.h"
 #include "herschaal.h"
+#include "kaarten.h"
+#include "tekens.h"
 #include "padnamen.h"
 #include "twips.h"
 #include "vensters.h"
@@ -22,6 +25,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -95,6 +99,19 @@ int main(int argc, char** argv)
         if (i > 0) opslaan << ms;
     }
 
+    // ---- of a save, the atomic write alone (QSaveFile, flushed to disk)
+    QList<double> schrijven;
+    const QByteArray bytes(27664, ' ');
+    const QString pad = Kaarten::DealBestand(QStringLiteral("informatie"));
+    const QString proef = pad + QStringLiteral(".proef");
+    for (int i = 0; i <= rondes; ++i) {
+        QElapsedTimer klok;
+        klok.start();
+        Tekens::SchrijfBytes(proef, bytes);
+        if (i > 0) schrijven << Ms(klok);
+    }
+    QFile::remove(proef);
+
     // ---- the viewer: one resize step after another between two sizes
     editor->cmdToonSpel_Click();
     auto* viewer = qobject_cast<frmTarpel06*>(Vensters::Geladen(QStringLiteral("frmTarpel06")));
@@ -133,6 +150,7 @@ int main(int argc, char** argv)
 
     Toon("opening a deal (click to trick 1)", openen);
     Toon("a save (52 records written)", opslaan);
+    Toon("  of which the atomic write", schrijven);
     Toon("a resize step (HerschaalControls)", herschaal);
     Toon("a resize step, painted", geverfd);
     std::printf("(the viewer has %lld controls; %d x %d and %d x %d pixels in turn)\n",
