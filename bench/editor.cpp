@@ -6,7 +6,7 @@
 //   a resize step    HerschaalControls over the viewer's controls after the window
 //                    changed size, and the same with the window painted after it.
 //
-//   bench_editor [--rondes 50] [--bron <sample library>]
+//   bench_editor [--rondes 50] [--bron <sample library>] [--map <folder for the library>]
 //
 // Run it under the platform to be measured, e.g. xvfb-run -a bench/bench_editor.
 
@@ -48,10 +48,12 @@ int main(int argc, char** argv)
     opties.addOption({QStringLiteral("rondes"), QStringLiteral("runs"), QStringLiteral("n"), QStringLiteral("50")});
     opties.addOption({QStringLiteral("bron"), QStringLiteral("sample library"), QStringLiteral("map"),
                       QStringLiteral(QUORVENIX_VOORBEELDEN)});
+    opties.addOption({QStringLiteral("map"), QStringLiteral("folder the library is copied into (a disk or a RAM disk)"),
+                      QStringLiteral("map"), QDir::tempPath()});
     opties.process(app);
     const int rondes = std::max(2, opties.value(QStringLiteral("rondes")).toInt());
 
-    QTemporaryDir map;
+    QTemporaryDir map(QDir(opties.value(QStringLiteral("map"))).filePath(QStringLiteral("bench_editor-XXXXXX")));
     Padnamen::ZetProgrammaMap(map.path());
     const QDir bron(opties.value(QStringLiteral("bron")));
     for (const QString& spel : bron.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
@@ -65,8 +67,8 @@ int main(int argc, char** argv)
         return 1;
     }
     WachtEven(300);
-    std::printf("platform %s, %d runs each; the first run of each is left out\n",
-                qPrintable(QGuiApplication::platformName()), rondes);
+    std::printf("platform %s, library in %s, %d runs each; the first run of each is left out\n",
+                qPrintable(QGuiApplication::platformName()), qPrintable(map.path()), rondes);
 
     // ---- opening a deal: two deals in turn, so each click opens one afresh
     QList<double> openen;
