@@ -191,6 +191,30 @@ private slots:
         QVERIFY(FoutInfo.FoutIn.isEmpty());
     }
 
+    void opnieuwKiezenEnPijltjes()
+    {
+        // Choosing the open deal again reads it afresh; the arrow keys open each deal
+        // they reach.
+        TestHulp::Omgeving o;
+        Voorbeeld(QStringLiteral("KUF_Spel 002"));
+        Voorbeeld(QStringLiteral("KUF_Spel 001"));
+        frmTarpel05* f = OpenEditor();
+        Kies(f, QStringLiteral("KUF_Spel 001"));
+        f->picYesNo_Click(20);
+        f->txtInformatie->ZetText(QStringLiteral("niet bewaard"));
+        const QRect rij = f->lstSpellen->visualItemRect(f->lstSpellen->item(0));
+        QTest::mouseClick(f->lstSpellen->viewport(), Qt::LeftButton, {}, rij.center());
+        QCOMPARE(f->txtSlag->Text(), QStringLiteral("1"));
+        QCOMPARE(f->txtInformatie->Text(), QString());
+
+        f->lstSpellen->setFocus();
+        QTest::keyClick(f->lstSpellen, Qt::Key_Down);
+        QCOMPARE(Bas_Aftarpel::SpelNaam, QStringLiteral("KUF_Spel 002"));
+        QTest::keyClick(f->lstSpellen, Qt::Key_Up);
+        QCOMPARE(Bas_Aftarpel::SpelNaam, QStringLiteral("KUF_Spel 001"));
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
     void ontbrekendBestand_data()
     {
         QTest::addColumn<QString>("soort");
