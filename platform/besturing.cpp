@@ -244,6 +244,14 @@ VbList::VbList(QWidget* ouder) : QListWidget(ouder)
     });
 }
 
+VbList::~VbList()
+{
+    // The model goes with the view's children, after this object has stopped
+    // being a list: its last signals must not reach it.
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(selectionModel(), nullptr, this, nullptr);
+}
+
 int VbList::GekozenRij() const
 {
     const QModelIndexList gekozen = selectionModel()->selectedIndexes();

@@ -121,6 +121,7 @@ class VbList : public QListWidget {
     Q_OBJECT
 public:
     explicit VbList(QWidget* ouder = nullptr);
+    ~VbList() override;
     // A sorted list keeps its entries in text order.
     void ZetSorted(bool aan) { m_gesorteerd = aan; }
     bool Sorted() const { return m_gesorteerd; }

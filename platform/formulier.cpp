@@ -395,9 +395,13 @@ void ZetEindeHaak(std::function<void()> haak) { Reg().eindeHaak = std::move(haak
 
 void Reset()
 {
-    for (const auto& f : Reg().geladen)
-        if (f) delete f.data();
+    // Each destructor takes its window off the list: walk a copy.
+    const QList<QPointer<Formulier>> alle = Reg().geladen;
     Reg().geladen.clear();
+    for (const auto& f : alle)
+        if (f) delete f.data();
+    // Windows already unloaded wait for the event loop to delete them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Reg().activatieVolgorde.clear();
     Reg().beeindigd = false;
     LaatstActief() = nullptr;
