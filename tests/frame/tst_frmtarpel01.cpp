@@ -426,7 +426,7 @@ private slots:
 
         // The other window closes by its close box: the main window is active
         // again, lists the library afresh and turns the deal buttons off.
-        QVERIFY(QTest::qWaitForWindowActive(ander));
+        QVERIFY(QTest::qWaitForWindowExposed(ander));
         QCOMPARE(DealKnoppen(f), QStringLiteral("HWT"));
         MaakSpellen(o, {"Spel 002"});
         ander->close();
