@@ -12,6 +12,7 @@
 #include "twips.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -469,7 +470,12 @@ void LeesVraag(Formulier& frm)
         // One character off, the final LF: the text ends in a lone CR.
         getoond.chop(1);
         vraag->ZetText(getoond);
-        Twips::ZetHeight(vraag, vraag->FontSize() * (lijst->ListCount() + 5) * 15);
+        // A question longer than the table ends at the table's edge: a box never
+        // grows past what can be seen of it.
+        double hoogte = vraag->FontSize() * (double(lijst->ListCount()) + 5) * 15;
+        if (const QWidget* tafel = vraag->parentWidget())
+            hoogte = std::min(hoogte, std::max(0.0, Twips::Height(tafel) - Twips::Top(vraag)));
+        Twips::ZetHeight(vraag, hoogte);
         vraag->show();
     });
 }

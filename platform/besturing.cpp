@@ -169,6 +169,7 @@ VbTextBox::VbTextBox(QWidget* ouder) : QPlainTextEdit(ouder)
 
 QString VbTextBox::Text() const
 {
+    if (m_teTonen) return property("vbRuweTekst").toString();
     // The box holds CR LF line ends as the original's text box does.
     QString t = toPlainText();
     t.replace(u'\n', QStringLiteral("\r\n"));
@@ -179,13 +180,28 @@ void VbTextBox::ZetText(const QString& tekst)
 {
     // Keep the exact text (a lone CR included) for reading back; show it with line breaks.
     setProperty("vbRuweTekst", tekst);
-    QString getoond = tekst;
+    // A hidden box (the cutter's) lays its text out only once it is shown: a
+    // long text is laid out once, by the cutter, not twice.
+    m_teTonen = isHidden();
+    if (!m_teTonen) ToonTekst();
+    emit Change();
+}
+
+void VbTextBox::ToonTekst()
+{
+    m_teTonen = false;
+    QString getoond = property("vbRuweTekst").toString();
     getoond.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     getoond.replace(u'\r', u'\n');
     const QSignalBlocker blok(this);
     setPlainText(getoond);
     if (m_gecentreerd) ZetGecentreerd(true);
-    emit Change();
+}
+
+void VbTextBox::showEvent(QShowEvent* e)
+{
+    if (m_teTonen) ToonTekst();
+    QPlainTextEdit::showEvent(e);
 }
 
 void VbTextBox::ZetBorderStyle(int stijl)

@@ -109,8 +109,11 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void ToonTekst();
+    bool m_teTonen = false; // the text waits for the box to be shown
     int m_rand = 1;
     double m_punten = 8.25;
     QString m_fontNaam = QStringLiteral("Verdana");
