@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <algorithm>
@@ -364,6 +365,17 @@ VbButton::VbButton(QWidget* ouder) : QPushButton(ouder)
     setFont(Twips::Standaard());
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, &VbButton::Click);
+}
+
+void VbButton::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!e->isAutoRepeat()) click();
+        e->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 VbCheck::VbCheck(QWidget* ouder) : QCheckBox(ouder)

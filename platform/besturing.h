@@ -165,6 +165,10 @@ public:
     void ZetCaption(const QString& tekst) { setText(tekst); }
 signals:
     void Click();
+
+protected:
+    // Enter and the keypad's Enter press the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class VbCheck : public QCheckBox {
