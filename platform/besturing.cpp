@@ -171,7 +171,7 @@ VbTextBox::VbTextBox(QWidget* ouder) : QPlainTextEdit(ouder)
 QString VbTextBox::Text() const
 {
     if (m_teTonen) return property("vbRuweTekst").toString();
-    // The box holds CR LF line ends as the original's text box does.
+    // The box gives its lines back ended by CR LF, the line end of the deal files.
     QString t = toPlainText();
     t.replace(u'\n', QStringLiteral("\r\n"));
     return property("vbRuweTekst").isValid() ? property("vbRuweTekst").toString() : t;

@@ -18,7 +18,7 @@ namespace Lid {
 QString Tag(const QObject* c);
 void ZetTag(QObject* c, const QString& tag);
 void ZOrder(QWidget* w); // to the front of its siblings
-// Giving the focus to a hidden or disabled control is error 5, as in the original.
+// Giving the focus to a hidden or disabled control is error 5: the handlers trap it.
 void SetFocus(QWidget* w);
 bool Visible(const QWidget* w); // the control's own Visible, whatever its parents show
 }
@@ -178,7 +178,8 @@ public:
     QString Caption() const { return text(); }
     void ZetCaption(const QString& tekst) { setText(tekst); }
     int Value() const { return isChecked() ? 1 : 0; }
-    // Setting the value from code raises Click when it changes, as the original does.
+    // Setting the value from code raises Click when it changes: the handler runs
+    // whichever way the box changed.
     void ZetValue(int waarde);
 signals:
     void Click();
