@@ -19,6 +19,7 @@
 
 using namespace Bas_Aftarpel;
 using namespace Editorhulp;
+using Tekens::ZonderBlanco;
 
 namespace {
 

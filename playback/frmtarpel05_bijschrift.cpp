@@ -7,10 +7,12 @@
 #include "berichten.h"
 #include "frmtarpel05_hulp.h"
 #include "kaarten.h"
+#include "tekens.h"
 #include "knip_tekst.h"
 
 using namespace Bas_Aftarpel;
 using namespace Editorhulp;
+using Tekens::ZonderBlanco;
 
 namespace {
 

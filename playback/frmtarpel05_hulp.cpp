@@ -12,14 +12,6 @@
 
 namespace Editorhulp {
 
-QString ZonderBlanco(const QString& tekst)
-{
-    qsizetype begin = 0, eind = tekst.size();
-    while (begin < eind && tekst[begin] == u' ') ++begin;
-    while (eind > begin && tekst[eind - 1] == u' ') --eind;
-    return tekst.mid(begin, eind - begin);
-}
-
 namespace {
 
 // A whole number from the start of a text, as the player reads card numbers; -1

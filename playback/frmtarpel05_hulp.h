@@ -11,9 +11,6 @@ class VbTextBox;
 
 namespace Editorhulp {
 
-// Blanks only: a tab stays.
-QString ZonderBlanco(const QString& tekst);
-
 // One trick line read by the card table's rules, held to what showing a trick
 // needs. Throws the trapped error for a damaged line: not five fields (9), a
 // first field that does not begin with a seat digit 1 to 4 (340), a card field
