@@ -118,7 +118,7 @@ QString DealBestand(const QString& soort)
     const QString naam = SpelNaam + u' ' + soort + QStringLiteral(".txt");
     // The name becomes one path component and nothing more.
     if (!Padnamen::IsVeiligeNaam(naam)) Gooi(52, QStringLiteral("Bad file name or number"));
-    return Padnamen::VindPad(QDir(SpelMap).filePath(naam));
+    return Padnamen::VindPad(Padnamen::InMap(SpelMap, naam));
 }
 
 double NumeriekeWaarde(const QString& tekst)

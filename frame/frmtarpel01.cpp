@@ -169,7 +169,7 @@ void frmTarpel01::lstSpellen_Click()
             return;
         }
         const QString naam = lstSpellen->Text();
-        SpelMap = QDir(BibliotheekMap()).filePath(naam);
+        SpelMap = Padnamen::InMap(BibliotheekMap(), naam);
         DoelMap = SpelMap;
         SpelNaam = naam;
         cmdTarpel->setEnabled(true);
@@ -205,7 +205,7 @@ void frmTarpel01::cmdWissen_Click()
         }
         const QString naam = lstSpellen->Text();
         if (!Padnamen::IsVeiligeNaam(naam)) Gooi(FoutNr::PadNietGevonden);
-        const QString map = QDir(BibliotheekMap()).filePath(naam);
+        const QString map = Padnamen::InMap(BibliotheekMap(), naam);
         const bool isLink = QFileInfo(map).isSymLink();
         if (!isLink) filFiles->ZetPath(map);
         const int antwoord = Berichten::MsgBox(VulIn(LeesResString(56), naam), Berichten::Knoppen::JaNee,

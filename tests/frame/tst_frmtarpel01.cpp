@@ -345,6 +345,25 @@ private slots:
         QVERIFY(FoutInfo.FoutIn.isEmpty());
     }
 
+    void naamMetDubbelePunt_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("the single byte 0x3a") << QStringLiteral(":");
+        QTest::newRow("leading colon") << QStringLiteral(":Spel 002");
+        QTest::newRow("colon inside") << QStringLiteral("Spel:003");
+    }
+
+    void naamMetDubbelePunt()
+    {
+        // No Windows or FAT name holds a ":"; such a folder is not a deal.
+        QFETCH(QString, naam);
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"KUF_Spel 001", naam});
+        frmTarpel01* f = Open();
+        QCOMPARE(Lijst(f), QStringList{"KUF_Spel 001"});
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
     void escapeEindigt()
     {
         TestHulp::Omgeving o;
