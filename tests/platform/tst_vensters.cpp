@@ -192,6 +192,34 @@ private slots:
         QCOMPARE(a->activaties, 1);
     }
 
+    void vooropBlijftVoorop()
+    {
+        // A window that stays in front is raised again after every other window
+        // of ours that comes up, also one shown after it.
+        Vensters::Toon(QStringLiteral("frmA"));
+        Proef* a = Venster("frmA");
+        a->ZetVoorop(true);
+        QVERIFY(a->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(QTest::qWaitForWindowExposed(a));
+        struct Teller : QObject {
+            int keer = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::ZOrderChange) ++keer;
+                return false;
+            }
+        } teller;
+        a->installEventFilter(&teller);
+        Vensters::Toon(QStringLiteral("frmB"));
+        QTRY_VERIFY(teller.keer > 0);
+        const int na = teller.keer;
+        Proef* b = Venster("frmB");
+        b->raise(); // raising itself is no showing: nothing follows
+        QCoreApplication::processEvents();
+        QCOMPARE(teller.keer, na);
+        a->removeEventFilter(&teller);
+    }
+
     void sluitenLooptViaQueryUnload()
     {
         Vensters::Toon(QStringLiteral("frmA"));
