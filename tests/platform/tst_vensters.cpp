@@ -179,9 +179,10 @@ private slots:
         // Of three windows, closing the last active one hands the activation to
         // the one active before it, not merely to the first loaded.
         Vensters::Registreer(QStringLiteral("frmC"), [] { return new Proef(QStringLiteral("frmC")); });
-        Vensters::Toon(QStringLiteral("frmA"));
-        Vensters::Toon(QStringLiteral("frmB"));
-        Vensters::Toon(QStringLiteral("frmC"));
+        for (const char* n : {"frmA", "frmB", "frmC"}) {
+            Vensters::Toon(QLatin1String(n));
+            QVERIFY(QTest::qWaitForWindowActive(Venster(n)));
+        }
         Proef* a = Venster("frmA");
         Proef* b = Venster("frmB");
         QVERIFY(Activeer(b));
@@ -212,8 +213,10 @@ private slots:
         a->installEventFilter(&teller);
         Vensters::Toon(QStringLiteral("frmB"));
         QTRY_VERIFY(teller.keer > 0);
-        const int na = teller.keer;
         Proef* b = Venster("frmB");
+        QVERIFY(QTest::qWaitForWindowActive(b));
+        QCoreApplication::processEvents();
+        const int na = teller.keer;
         b->raise(); // raising itself is no showing: nothing follows
         QCoreApplication::processEvents();
         QCOMPARE(teller.keer, na);
