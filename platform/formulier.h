@@ -59,6 +59,10 @@ public:
     void ZetClientGrootte(double breedte, double hoogte);
     void Centreer();
     bool IsGeladen() const { return m_geladen; }
+    // A window in front of every other window of the program, whichever shows or
+    // is activated after it (the error report).
+    void ZetVoorop(bool aan);
+    bool Voorop() const { return m_voorop; }
 
     // ---- events
     virtual void Form_Load() {}
@@ -95,5 +99,6 @@ private:
     QList<QPointer<QObject>> m_volgorde;
     bool m_geladen = false;
     bool m_escapeGezien = false;
+    bool m_voorop = false;
 };
 
