@@ -252,15 +252,15 @@ private slots:
 
     void teVeelKaarten()
     {
-        // Fourteen tricks: dealing refuses the fourteenth card and reports it; the
-        // viewer shows no card rather than a wrong hand.
+        // Fourteen tricks: dealing keeps each seat's first 13 cards and reports the
+        // excess; the viewer shows those 13 and no more.
         TestHulp::Omgeving o;
         QStringList regels = Verdeling({4, 3, 3, 3});
         regels << regels.first();
         frmTarpel06* f = ViewerMet(regels);
         QVERIFY(f);
         QCOMPARE(FoutInfo.FoutIn, QStringLiteral("Kaarten - General - VerdeelDeKaarten"));
-        for (int w = 1; w <= 4; ++w) QCOMPARE(Zichtbaar(f, w), 0);
+        for (int w = 1; w <= 4; ++w) QCOMPARE(Zichtbaar(f, w), 13);
     }
 
     void herschalen()
