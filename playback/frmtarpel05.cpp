@@ -23,11 +23,6 @@ using Tekens::ZonderBlanco;
 
 namespace {
 
-QString Label(const char* besturing, const char* gebeurtenis)
-{
-    return QStringLiteral("frmTarpel05 - %1 - %2").arg(QLatin1String(besturing), QLatin1String(gebeurtenis));
-}
-
 const QColor Wit(Qt::white);
 
 void MaakWit(QWidget* w)

@@ -14,15 +14,6 @@ using namespace Bas_Aftarpel;
 using namespace Editorhulp;
 using Tekens::ZonderBlanco;
 
-namespace {
-
-QString Label(const char* besturing, const char* gebeurtenis)
-{
-    return QStringLiteral("frmTarpel05 - %1 - %2").arg(QLatin1String(besturing), QLatin1String(gebeurtenis));
-}
-
-} // namespace
-
 void frmTarpel05::txtInformatie_Change()
 {
     Val(Label("txtInformatie", "Change"), [&] {

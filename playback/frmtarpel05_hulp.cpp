@@ -12,6 +12,11 @@
 
 namespace Editorhulp {
 
+QString Label(const char* besturing, const char* gebeurtenis)
+{
+    return QStringLiteral("frmTarpel05 - %1 - %2").arg(QLatin1String(besturing), QLatin1String(gebeurtenis));
+}
+
 namespace {
 
 // A whole number from the start of a text, as the player reads card numbers; -1
