@@ -46,6 +46,8 @@ frmTarpel04::frmTarpel04() : Formulier(QStringLiteral("frmTarpel04"))
 
     fraTarpel = Maak<VbFrame>(this, QStringLiteral("fraTarpel"), 90, 150, 3825, 3765);
     lstAfTarpel = Maak<VbList>(fraTarpel, QStringLiteral("lstAfTarpel"), 120, 330, 3555, 2985);
+    // The list shows the deals but keeps no selection.
+    lstAfTarpel->setSelectionMode(QAbstractItemView::NoSelection);
     chkSorteerTarpel = Maak<VbCheck>(fraTarpel, QStringLiteral("chkSorteerTarpel"), 120, 3360, 3195, 285);
     dirAftarpel = new VbDirList(fraTarpel);
     Registreer(dirAftarpel, QStringLiteral("dirAftarpel"));
@@ -202,6 +204,7 @@ void frmTarpel04::txtSpelNummer_Change()
     Val(Label("txtSpelNummer", "Change"), [&] {
         Leeg(txtEigenSpelnummer);
         if (!IsLeeg(txtSpelNummer->Text())) {
+            txtSpelNummer->setEnabled(true);
             txtEigenSpelnummer->setEnabled(false);
             cmdHerbenoem->setEnabled(true);
         } else {
@@ -216,6 +219,7 @@ void frmTarpel04::txtEigenSpelnummer_Change()
     Val(Label("txtEigenSpelnummer", "Change"), [&] {
         Leeg(txtSpelNummer);
         if (!IsLeeg(txtEigenSpelnummer->Text())) {
+            txtEigenSpelnummer->setEnabled(true);
             txtSpelNummer->setEnabled(false);
             cmdHerbenoem->setEnabled(true);
         } else {
