@@ -154,6 +154,10 @@ void frmTarpel07::Form_Load()
 
 void frmTarpel07::ZoekUSB()
 {
+    // A stick is only what the system lists now: without drive strings the lists
+    // would keep a stick pulled out since.
+    lstDriveType->Clear();
+    lstDriveNaam->Clear();
     DisplyDriveTypes(*this, GetDriveStrings());
     USBDrive.clear();
     m_usbWortel.clear();

@@ -73,7 +73,7 @@ struct Machine {
         Schijf(schijf, true);
         Deel(schijf + u'1');
         if (!label.isEmpty()) Label(label, schijf + u'1');
-        Mount(QStringLiteral("/dev/%11").arg(schijf), wortel, QStringLiteral("vfat"));
+        Mount(QStringLiteral("/dev/%1").arg(schijf + u'1'), wortel, QStringLiteral("vfat"));
         return wortel;
     }
 };
