@@ -58,6 +58,9 @@ class TestFrmTarpel04 : public QObject {
     Q_OBJECT
 
 private slots:
+    // Windows closed in a test are deleted once control is back in the event loop.
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
     void nummer_data()
     {
         QTest::addColumn<QString>("tekst");

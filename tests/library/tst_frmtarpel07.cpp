@@ -91,6 +91,9 @@ class TestFrmTarpel07 : public QObject {
     Q_OBJECT
 
 private slots:
+    // Windows closed in a test are deleted once control is back in the event loop.
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
     void zonderStick()
     {
         Opzet z(false);

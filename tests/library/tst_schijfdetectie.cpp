@@ -44,6 +44,9 @@ class TestSchijfdetectie : public QObject {
     Q_OBJECT
 
 private slots:
+    // Windows closed in a test are deleted once control is back in the event loop.
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
     void letterSchijven()
     {
         TestHulp::Omgeving o;
