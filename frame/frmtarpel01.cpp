@@ -98,7 +98,7 @@ void frmTarpel01::Form_Load()
         if (BestaatBestand(help) == 1) HelpBestand = help;
         KaartRug = 2253;
 
-        setWindowTitle(LeesResString(1));
+        setWindowTitle(LeesResString(1) + u' ' + LeesResString(2));
         lblInfo->ZetCaption(LeesResString(1) + u' ' + LeesResString(2));
         lblMelding->ZetCaption(LeesResString(3));
         fraSpellen->ZetCaption(LeesResString(4));
@@ -197,6 +197,12 @@ void frmTarpel01::cmdWissen_Click()
         cmdWissen->setEnabled(false);
         cmdHerbenoem->setEnabled(false);
         cmdTarpel->setEnabled(false);
+        // Nothing highlighted (the highlight cleared after a choice): there is no
+        // deal to ask about.
+        if (lstSpellen->ListIndex() == -1) {
+            Lid::SetFocus(cmdFocus);
+            return;
+        }
         const QString naam = lstSpellen->Text();
         if (!Padnamen::IsVeiligeNaam(naam)) Gooi(FoutNr::PadNietGevonden);
         const QString map = QDir(BibliotheekMap()).filePath(naam);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <algorithm>
@@ -169,7 +170,8 @@ VbTextBox::VbTextBox(QWidget* ouder) : QPlainTextEdit(ouder)
 
 QString VbTextBox::Text() const
 {
-    // The box holds CR LF line ends as the original's text box does.
+    if (m_teTonen) return property("vbRuweTekst").toString();
+    // The box gives its lines back ended by CR LF, the line end of the deal files.
     QString t = toPlainText();
     t.replace(u'\n', QStringLiteral("\r\n"));
     return property("vbRuweTekst").isValid() ? property("vbRuweTekst").toString() : t;
@@ -179,13 +181,28 @@ void VbTextBox::ZetText(const QString& tekst)
 {
     // Keep the exact text (a lone CR included) for reading back; show it with line breaks.
     setProperty("vbRuweTekst", tekst);
-    QString getoond = tekst;
+    // A hidden box (the cutter's) lays its text out only once it is shown: a
+    // long text is laid out once, by the cutter, not twice.
+    m_teTonen = isHidden();
+    if (!m_teTonen) ToonTekst();
+    emit Change();
+}
+
+void VbTextBox::ToonTekst()
+{
+    m_teTonen = false;
+    QString getoond = property("vbRuweTekst").toString();
     getoond.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     getoond.replace(u'\r', u'\n');
     const QSignalBlocker blok(this);
     setPlainText(getoond);
     if (m_gecentreerd) ZetGecentreerd(true);
-    emit Change();
+}
+
+void VbTextBox::showEvent(QShowEvent* e)
+{
+    if (m_teTonen) ToonTekst();
+    QPlainTextEdit::showEvent(e);
 }
 
 void VbTextBox::ZetBorderStyle(int stijl)
@@ -232,19 +249,53 @@ VbList::VbList(QWidget* ouder) : QListWidget(ouder)
     // Every entry is one line of text in one font; the view need not measure each
     // of thousands of entries.
     setUniformItemSizes(true);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!m_zetten) emit Click();
-    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &VbList::VolgKeuze);
+    // Rows inserted or removed above the chosen entry move it.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { m_index = GekozenRij(); });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { m_index = GekozenRij(); });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_index = GekozenRij(); });
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         // A click on the entry already chosen raises Click as well; a click that
         // changed the entry raised it already.
-        if (row(item) == m_rijVoorDruk && !m_zetten) emit Click();
+        if (row(item) == m_rijVoorDruk && row(item) == m_index && !m_zetten) emit Click();
     });
+}
+
+VbList::~VbList()
+{
+    // The model goes with the view's children, after this object has stopped
+    // being a list: its last signals must not reach it.
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(selectionModel(), nullptr, this, nullptr);
+}
+
+int VbList::GekozenRij() const
+{
+    const QModelIndexList gekozen = selectionModel()->selectedIndexes();
+    return gekozen.isEmpty() ? -1 : gekozen.first().row();
+}
+
+void VbList::VolgKeuze()
+{
+    const int nieuw = GekozenRij();
+    if (nieuw == m_index) return;
+    m_index = nieuw;
+    if (!m_zetten) emit Click();
+}
+
+void VbList::focusInEvent(QFocusEvent* e)
+{
+    // Taking the focus gives the view a current row of its own; with nothing
+    // chosen the list keeps none, so the first arrow key chooses the first entry.
+    const bool zonderRij = !currentIndex().isValid();
+    QListWidget::focusInEvent(e);
+    if (zonderRij && m_index < 0 && currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void VbList::mousePressEvent(QMouseEvent* e)
 {
-    m_rijVoorDruk = currentRow();
+    m_rijVoorDruk = m_index;
     QListWidget::mousePressEvent(e);
 }
 
@@ -269,6 +320,7 @@ void VbList::Clear()
 {
     m_zetten = true;
     clear();
+    m_index = -1;
     m_zetten = false;
 }
 
@@ -281,22 +333,28 @@ QString VbList::List(int index) const
 void VbList::ZetListIndex(int index)
 {
     if (index < -1 || index >= count()) Gooi(380, QStringLiteral("Invalid property value"));
-    setCurrentRow(index);
-    if (index == -1) clearSelection();
+    if (index == -1) {
+        clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    } else {
+        setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    }
 }
 
-QString VbList::Text() const
-{
-    const int r = currentRow();
-    return r >= 0 ? item(r)->text() : QString();
-}
+QString VbList::Text() const { return m_index >= 0 && m_index < count() ? item(m_index)->text() : QString(); }
 
 void VbList::RemoveItem(int index)
 {
     if (index < 0 || index >= count()) Gooi(5);
-    // Removing the chosen entry moves the selection without a Click.
+    // Removing the chosen entry leaves nothing chosen, without a Click.
     m_zetten = true;
+    const bool gekozen = index == m_index;
     delete takeItem(index);
+    if (gekozen) {
+        clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    m_index = GekozenRij();
     m_zetten = false;
 }
 
@@ -307,6 +365,17 @@ VbButton::VbButton(QWidget* ouder) : QPushButton(ouder)
     setFont(Twips::Standaard());
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, &VbButton::Click);
+}
+
+void VbButton::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!e->isAutoRepeat()) click();
+        e->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 VbCheck::VbCheck(QWidget* ouder) : QCheckBox(ouder)

@@ -225,6 +225,103 @@ private slots:
         QCOMPARE(klik.count(), 3);
     }
 
+    void lijstVolgtZichtbareKeuze()
+    {
+        // The list takes a current row when it gets the focus and keeps it when
+        // the highlight is cleared; only the highlight counts.
+        QWidget w;
+        w.resize(240, 260);
+        auto* knop = new QPushButton(QStringLiteral("knop"), &w);
+        knop->setGeometry(0, 0, 100, 20);
+        auto* lijst = new VbList(&w);
+        lijst->setGeometry(0, 30, 200, 200);
+        for (const char* s : {"Spel 001", "Spel 002", "Spel 003"}) lijst->AddItem(QLatin1String(s));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        knop->setFocus();
+        QSignalSpy klik(lijst, &VbList::Click);
+
+        QTest::keyClick(knop, Qt::Key_Tab); // the focus enters the list
+        QVERIFY(lijst->hasFocus());
+        QCOMPARE(lijst->ListIndex(), -1);
+        QCOMPARE(lijst->Text(), QString());
+        QCOMPARE(klik.count(), 0);
+
+        QTest::keyClick(lijst, Qt::Key_Down); // the first arrow chooses the first entry
+        QCOMPARE(lijst->ListIndex(), 0);
+        QCOMPARE(lijst->Text(), QStringLiteral("Spel 001"));
+        QCOMPARE(klik.count(), 1);
+
+        QTest::keyClick(lijst, Qt::Key_Down);
+        QCOMPARE(lijst->ListIndex(), 1);
+        QCOMPARE(klik.count(), 2);
+        QTest::keyClick(lijst, Qt::Key_Space, Qt::ControlModifier); // clears the highlight
+        QVERIFY(lijst->selectedItems().isEmpty());
+        QCOMPARE(lijst->currentRow(), 1);
+        QCOMPARE(lijst->ListIndex(), -1);
+        QCOMPARE(lijst->Text(), QString());
+        QCOMPARE(klik.count(), 3);
+
+        const QPoint tweede = lijst->visualItemRect(lijst->item(1)).center();
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, tweede);
+        QCOMPARE(lijst->ListIndex(), 1);
+        QCOMPARE(lijst->Text(), QStringLiteral("Spel 002"));
+        QCOMPARE(klik.count(), 4);
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, Qt::ControlModifier, tweede);
+        QVERIFY(lijst->selectedItems().isEmpty());
+        QCOMPARE(lijst->ListIndex(), -1);
+        QCOMPARE(lijst->Text(), QString());
+        QCOMPARE(klik.count(), 5);
+
+        const QPoint derde = lijst->visualItemRect(lijst->item(2)).center();
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, derde);
+        QCOMPARE(lijst->ListIndex(), 2);
+        QCOMPARE(klik.count(), 6);
+        // A click below the entries: whatever stays highlighted is what counts.
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, QPoint(20, 190));
+        const QList<QListWidgetItem*> zichtbaar = lijst->selectedItems();
+        QCOMPARE(lijst->ListIndex(), zichtbaar.isEmpty() ? -1 : lijst->row(zichtbaar.first()));
+        QCOMPARE(lijst->Text(), zichtbaar.isEmpty() ? QString() : zichtbaar.first()->text());
+
+        lijst->ZetListIndex(1);
+        lijst->RemoveItem(1); // the chosen entry goes: nothing is chosen
+        QVERIFY(lijst->selectedItems().isEmpty());
+        QCOMPARE(lijst->ListIndex(), -1);
+        QCOMPARE(lijst->Text(), QString());
+        lijst->ZetListIndex(1);
+        lijst->RemoveItem(0); // an entry above it: the same entry stays chosen
+        QCOMPARE(lijst->ListIndex(), 0);
+        QCOMPARE(lijst->Text(), QStringLiteral("Spel 003"));
+    }
+
+    void knopDoorToetsen_data()
+    {
+        QTest::addColumn<int>("toets");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("klikken");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << 1;
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+        QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier) << 0;
+    }
+
+    void knopDoorToetsen()
+    {
+        QFETCH(int, toets);
+        QFETCH(int, modifiers);
+        QFETCH(int, klikken);
+        QWidget w;
+        auto* knop = new VbButton(&w);
+        knop->ZetCaption(QStringLiteral("&Verder"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        knop->setFocus();
+        QSignalSpy klik(knop, &VbButton::Click);
+        QTest::keyClick(knop, Qt::Key(toets), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(klik.count(), klikken);
+    }
+
     void lijstSorted()
     {
         VbList lijst;
