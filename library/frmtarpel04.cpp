@@ -46,8 +46,6 @@ frmTarpel04::frmTarpel04() : Formulier(QStringLiteral("frmTarpel04"))
 
     fraTarpel = Maak<VbFrame>(this, QStringLiteral("fraTarpel"), 90, 150, 3825, 3765);
     lstAfTarpel = Maak<VbList>(fraTarpel, QStringLiteral("lstAfTarpel"), 120, 330, 3555, 2985);
-    // The list shows the deals but keeps no selection.
-    lstAfTarpel->setSelectionMode(QAbstractItemView::NoSelection);
     chkSorteerTarpel = Maak<VbCheck>(fraTarpel, QStringLiteral("chkSorteerTarpel"), 120, 3360, 3195, 285);
     dirAftarpel = new VbDirList(fraTarpel);
     Registreer(dirAftarpel, QStringLiteral("dirAftarpel"));

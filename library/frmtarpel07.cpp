@@ -300,7 +300,9 @@ void frmTarpel07::chkSelecteerImporteer_Click()
 
 void frmTarpel07::SelectieRegel(const Kant& kant)
 {
-    if (kant.lijst->ListIndex() != -1) {
+    // The current item of a multiple-choice list is the one with the focus mark,
+    // chosen or not.
+    if (kant.lijst->currentRow() != -1) {
         kant.knop->setEnabled(false);
         for (int i = 0; i < kant.lijst->ListCount(); ++i) {
             if (kant.lijst->item(i)->isSelected()) {

@@ -338,6 +338,25 @@ private slots:
         QCOMPARE(f->txtEigenSpelnummer->selectedText(), QStringLiteral("994"));
     }
 
+    void hoofdvensterWeerActief()
+    {
+        TestHulp::Omgeving o;
+        MaakSpel(QStringLiteral("KUF_Spel 001"));
+        auto* f = Open(QStringLiteral("KUF_Spel 001"));
+        f->txtEigenSpelnummer->ZetText(QStringLiteral("8"));
+        f->cmdHerbenoem->click();
+        f->cmdTerug->click();
+        QCoreApplication::processEvents();
+        // The main window is active again and lists the library afresh.
+        QCOMPARE(Lijst(Hoofd()->lstSpellen), QStringList{"Spel 008"});
+        QVERIFY(Hoofd()->isEnabled());
+        QVERIFY(!Hoofd()->cmdHerbenoem->isEnabled());
+        // Its rename button opens the window again, on the deal chosen now.
+        auto* g = Open(QStringLiteral("Spel 008"));
+        QVERIFY(g);
+        QCOMPARE(g->lblOudNummer->Caption(), QStringLiteral("Herbenoem: Spel 008"));
+    }
+
     void sluiten_data()
     {
         QTest::addColumn<int>("manier");

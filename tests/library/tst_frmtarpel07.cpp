@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(f->chkSelecteerExporteer->Caption(), QStringLiteral("De-selecteer alles"));
         QCOMPARE(Gekozen(f->lstExporteer).size(), 3);
         QVERIFY(f->cmdExporteer->isEnabled());
-        QCOMPARE(f->lstExporteer->ListIndex(), -1);
+        QCOMPARE(f->lstExporteer->currentRow(), -1);
         f->cmdExporteer->click();
         QCOMPARE(Inhoud(z.usb), (QStringList{"KUF_Spel 001", "KUF_Spel 002", "Spel 003"}));
         QCOMPARE(Inhoud(QDir(z.usb).filePath(QStringLiteral("KUF_Spel 001"))),
@@ -212,6 +212,9 @@ private slots:
         // A click on a chosen item unchooses it.
         Kies(f->lstImporteer, {"Spel 012"});
         QCOMPARE(Gekozen(f->lstImporteer), (QStringList{"Spel 010", "Spel 013"}));
+        Kies(f->lstImporteer, {"Spel 010", "Spel 013"});
+        QVERIFY(!f->cmdImporteer->isEnabled());
+        Kies(f->lstImporteer, {"Spel 010", "Spel 013"});
         Kies(f->lstImporteer, {"Spel 012"});
         f->cmdImporteer->click();
         QCOMPARE(Lijst(f->lstExporteer),
@@ -406,6 +409,24 @@ private slots:
         f->cmdExporteer->click();
         QCOMPARE(FoutInfo.FoutNummer, 75.0);
         QCOMPARE(TestHulp::LeesBestand(QDir(z.usb).filePath(QStringLiteral("KUF_Spel 001"))), QByteArray("een bestand"));
+    }
+
+    void hoofdvensterWeerActief()
+    {
+        Opzet z;
+        MaakSpel(z.usb, QStringLiteral("Spel 010"), "stick");
+        auto* f = Open();
+        f->chkSelecteerImporteer->click();
+        f->cmdImporteer->click();
+        QTest::keyClick(f->lstExporteer, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(Hoofd()->isEnabled());
+        QCOMPARE(Lijst(Hoofd()->lstSpellen), (QStringList{"KUF_Spel 001", "KUF_Spel 002", "Spel 003", "Spel 010"}));
+        // Opened again: afresh, with a new search.
+        auto* g = Open();
+        QVERIFY(g);
+        QCOMPARE(g->chkSelecteerImporteer->Caption(), QStringLiteral("Selecteer alles"));
+        QCOMPARE(Lijst(g->lstImporteer), QStringList{"Spel 010"});
     }
 
     void sluiten_data()
