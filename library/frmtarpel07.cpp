@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 using namespace Bas_Aftarpel;
 
@@ -33,22 +34,38 @@ struct Zandloper {
     Gooi(nummer, QStringLiteral("%1: %2").arg(tekst, pad));
 }
 
-// A folder that is really there under this name: no link, and, when it had to be
-// made, made under exactly this name (a file system that cannot hold the name
-// refuses it or changes it, and either is reported).
-void MaakDealMap(const QString& map)
+// The entries of a folder by their name in lower case, for finding a deal or file
+// of the target regardless of letter case without reading the folder each time.
+QHash<QString, QString> NamenVan(const QString& map)
 {
-    const QFileInfo info(map);
-    if (info.isSymLink()) GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), map);
-    if (info.isDir()) return;
-    if (info.exists()) GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), map);
-    if (!QDir().mkdir(map))
-        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Cannot make the folder"), map);
-    const QStringList namen = QDir(info.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    if (!namen.contains(info.fileName()) || Bestanden::IsKoppeling(map)) {
-        QDir().rmdir(map);
-        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("The stick cannot hold the name"), map);
+    QHash<QString, QString> uit;
+    const QStringList namen = QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                  QDir::Name);
+    for (const QString& n : namen) uit.insert(n.toLower(), n);
+    return uit;
+}
+
+// The target folder of a deal: an existing one of that name in any letter case,
+// else made under exactly this name. A link is not followed; a name the target's
+// file system cannot hold is reported, not changed.
+QString MaakDealMap(const QString& map, const QString& deal, QHash<QString, QString>& namen, const QString& soort,
+                    bool& nieuw)
+{
+    const auto it = namen.constFind(deal.toLower());
+    const QString pad = QDir(map).filePath(it != namen.constEnd() ? it.value() : deal);
+    nieuw = it == namen.constEnd();
+    if (!nieuw) {
+        if (Bestanden::IsKoppeling(pad) || !QFileInfo(pad).isDir())
+            GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), pad);
+        return pad;
     }
+    if (!Schijven::KanNaamHouden(soort, deal))
+        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("The target cannot hold the name"), pad);
+    if (!QDir().mkdir(pad)) GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Cannot make the folder"), pad);
+    if (Bestanden::IsKoppeling(pad) || !QFileInfo(pad).isDir())
+        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), pad);
+    namen.insert(deal.toLower(), deal);
+    return pad;
 }
 
 } // namespace
@@ -162,6 +179,7 @@ void frmTarpel07::ZoekUSB()
     USBDrive.clear();
     m_usbWortel.clear();
     m_usbApparaat = -1;
+    m_usbSoort.clear();
     for (int i = 0; i < lstDriveNaam->ListCount(); ++i) {
         const QString entry = lstDriveNaam->List(i);
         if (!entry.toLower().contains(QStringLiteral("[usb-drive]"))) continue;
@@ -170,6 +188,7 @@ void frmTarpel07::ZoekUSB()
         // may hold anything, a colon or brackets included.
         if (i < lstDriveType->ListCount()) m_usbWortel = lstDriveType->List(i);
         m_usbApparaat = Schijven::ApparaatVan(m_usbWortel);
+        m_usbSoort = Schijven::SoortVan(m_usbWortel);
         lblUSBDrive->ZetCaption(USBDrive);
         fraImporteer->ZetCaption(LeesResString(79) + u' ' + USBDrive);
         break;
@@ -356,6 +375,9 @@ void frmTarpel07::Kopieer(bool export_)
         if (Schijven::ApparaatVan(m_usbWortel) != m_usbApparaat || Schijven::ApparaatVan(pad) != m_usbApparaat)
             GooiPad(FoutNr::PadNietGevonden, QStringLiteral("The stick is no longer there"), pad);
     };
+    // The library lies on this machine's own disk; only the stick's names are checked.
+    const QString doelSoort = export_ ? m_usbSoort : QString();
+    QHash<QString, QString> doelNamen = NamenVan(doelMap);
     const int aantal = bron.lijst->ListCount();
     for (int i = 0; i < aantal; ++i) {
         QListWidgetItem* item = bron.lijst->item(i);
@@ -365,18 +387,26 @@ void frmTarpel07::Kopieer(bool export_)
         const QString bronDeal = Padnamen::VindPad(QDir(bronMap).filePath(deal));
         if (Bestanden::IsKoppeling(bronDeal) || !QFileInfo(bronDeal).isDir())
             GooiPad(FoutNr::PadNietGevonden, QStringLiteral("Path not found"), bronDeal);
-        const QString doelDeal = Padnamen::VindPad(QDir(doelMap).filePath(deal));
         opStick(export_ ? doelMap : bronDeal);
-        MaakDealMap(doelDeal);
+        bool nieuw = false;
+        const QString doelDeal = MaakDealMap(doelMap, deal, doelNamen, doelSoort, nieuw);
         if (export_) opStick(doelDeal);
+        QHash<QString, QString> bestandNamen;
+        if (!nieuw) bestandNamen = NamenVan(doelDeal);
         const QDir van(bronDeal), naar(doelDeal);
         for (const QString& bestand : Bestanden::GewoneBestanden(bronDeal)) {
             if (!Padnamen::IsVeiligeNaam(bestand)) continue;
-            Bestanden::Kopieer(van.filePath(bestand), Padnamen::VindPad(naar.filePath(bestand)), export_);
+            if (!Schijven::KanNaamHouden(doelSoort, bestand))
+                GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("The target cannot hold the name"), naar.filePath(bestand));
+            // A file of that name in another letter case receives the copy.
+            const QString doel = bestandNamen.value(bestand.toLower(), bestand);
+            Bestanden::Kopieer(van.filePath(bestand), naar.filePath(doel), false);
         }
         const QSignalBlocker blok(bron.lijst);
         item->setSelected(false);
     }
+    // What the stick reported done is on it before anyone pulls it out.
+    if (export_) Bestanden::NaarSchijf(doelMap);
     if (export_)
         LeesImporteer();
     else

@@ -73,5 +73,6 @@ private:
 
     QString m_usbWortel;       // the stick's mount point
     qint64 m_usbApparaat = -1; // the device of the stick's file system at the last search
+    QString m_usbSoort;        // the stick's file system type
     QString m_gelezenStick;    // the stick whose deals lstImporteer shows
 };

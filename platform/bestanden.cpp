@@ -88,18 +88,34 @@ void Kopieer(const QString& van, const QString& naar, bool opSchijf)
 
     const QFileInfo doel(naar);
     // The temporary name is hidden, so a copy cut short never shows as a deal file.
-    QByteArray sjabloon = Naam(QDir(doel.path()).filePath(QStringLiteral(".%1.XXXXXX").arg(doel.fileName().left(100))));
+    static unsigned volgnummer = 0;
+    const QByteArray begin = Naam(QDir(doel.path()).filePath(QStringLiteral(".%1.").arg(doel.fileName().left(100))));
+    QByteArray sjabloon;
     Fd tijdelijk;
-    tijdelijk.fd = ::mkostemp(sjabloon.data(), O_CLOEXEC);
-    if (tijdelijk.fd < 0) GooiSchrijf(errno, naar);
+    for (int poging = 0; tijdelijk.fd < 0; ++poging) {
+        sjabloon = begin + QByteArray::number(qint64(::getpid())) + '-' + QByteArray::number(++volgnummer);
+        tijdelijk.fd = ::open(sjabloon.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              (st.st_mode & 0777) | 0600);
+        if (tijdelijk.fd < 0 && (errno != EEXIST || poging > 100)) GooiSchrijf(errno, naar);
+    }
     const auto weg = [&](int fout) {
         ::close(tijdelijk.fd);
         tijdelijk.fd = -1;
         ::unlink(sjabloon.constData());
         GooiSchrijf(fout, naar);
     };
+    // The kernel copies when it can; otherwise through a buffer.
+    bool zelf = false;
+    for (off_t rest = st.st_size; rest > 0 && !zelf;) {
+        const ssize_t n = ::copy_file_range(bron.fd, nullptr, tijdelijk.fd, nullptr, size_t(rest), 0);
+        if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) zelf = true;
+        else if (n < 0 && errno == EINTR) continue;
+        else if (n < 0) weg(errno);
+        else if (n == 0) break;
+        else rest -= n;
+    }
     char buf[64 * 1024];
-    while (true) {
+    while (zelf) {
         const ssize_t n = ::read(bron.fd, buf, sizeof buf);
         if (n == 0) break;
         if (n < 0) {
@@ -118,7 +134,6 @@ void Kopieer(const QString& van, const QString& naar, bool opSchijf)
             gedaan += w;
         }
     }
-    ::fchmod(tijdelijk.fd, st.st_mode & 0755);
     if (opSchijf && ::fdatasync(tijdelijk.fd) != 0) weg(errno);
     const int fd = tijdelijk.fd;
     tijdelijk.fd = -1;
@@ -133,6 +148,14 @@ void Kopieer(const QString& van, const QString& naar, bool opSchijf)
         ::unlink(sjabloon.constData());
         GooiSchrijf(fout, naar);
     }
+}
+
+void NaarSchijf(const QString& map)
+{
+    Fd d;
+    d.fd = ::open(Naam(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d.fd < 0 || ::syncfs(d.fd) != 0)
+        Gooi(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error: %1").arg(map));
 }
 
 } // namespace Bestanden

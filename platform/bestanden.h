@@ -27,4 +27,9 @@ QStringList GewoneBestanden(const QString& map);
 // then keeps what it had.
 void Kopieer(const QString& van, const QString& naar, bool opSchijf);
 
+// Writes everything cached for the file system of the folder to its disk, so a
+// copy that reported no error is on the stick before the stick may be pulled.
+// Throws VbFout 75 when the disk reports a failed write.
+void NaarSchijf(const QString& map);
+
 } // namespace Bestanden

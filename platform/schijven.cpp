@@ -185,6 +185,24 @@ QString LabelVan(const QString& wortel)
     return {};
 }
 
+QString SoortVan(const QString& wortel)
+{
+    for (const Volume& v : Volumes())
+        if (v.wortel == wortel) return v.soort;
+    return {};
+}
+
+bool KanNaamHouden(const QString& soort, const QString& naam)
+{
+    if (naam.size() > 255 || QFile::encodeName(naam).size() > 255) return false;
+    static const QSet<QString> windows = {"vfat", "msdos", "exfat", "ntfs", "ntfs3", "fuseblk"};
+    if (!windows.contains(soort)) return true;
+    if (naam.endsWith(u'.') || naam.endsWith(u' ')) return false;
+    for (const QChar c : naam)
+        if (c.unicode() < 32 || QStringView(u"\"*/:<>?\\|").contains(c)) return false;
+    return true;
+}
+
 qint64 ApparaatVan(const QString& pad)
 {
     struct stat st {};

@@ -30,6 +30,14 @@ int TypeVan(const QString& wortel);
 // The label of the device mounted at the root; empty when it has none.
 QString LabelVan(const QString& wortel);
 
+// The file system type of the volume mounted at the root; empty when none is.
+QString SoortVan(const QString& wortel);
+
+// Whether a file system of that type can hold the name as it is: the FAT and NTFS
+// family keep no trailing dot or blank and none of the characters "*/:<>?\| or
+// control characters; every type keeps 255 characters at most.
+bool KanNaamHouden(const QString& soort, const QString& naam);
+
 // The device number of the file system a path lies on (the path itself is not
 // followed when it is a link); -1 when it cannot be had.
 qint64 ApparaatVan(const QString& pad);
