@@ -68,6 +68,17 @@ QString MaakDealMap(const QString& map, const QString& deal, QHash<QString, QStr
     return pad;
 }
 
+// A mount point can be long: a label that would run past its frame shows the
+// middle of its caption as "…", the whole caption as its tip.
+void PasInFrame(VbLabel* label, QWidget* frame)
+{
+    const int ruimte = Twips::NaarPixels(Twips::Width(frame) - Twips::Left(label) - 120);
+    label->setToolTip(label->Caption());
+    if (label->width() <= ruimte) return;
+    label->setText(label->fontMetrics().elidedText(label->Caption(), Qt::ElideMiddle, ruimte));
+    Twips::ZetWidth(label, Twips::VanPixels(ruimte));
+}
+
 } // namespace
 
 frmTarpel07::frmTarpel07() : Formulier(QStringLiteral("frmTarpel07"))
@@ -190,6 +201,7 @@ void frmTarpel07::ZoekUSB()
         m_usbApparaat = Schijven::ApparaatVan(m_usbWortel);
         m_usbSoort = Schijven::SoortVan(m_usbWortel);
         lblUSBDrive->ZetCaption(USBDrive);
+        PasInFrame(lblUSBDrive, fraExporTeer);
         fraImporteer->ZetCaption(LeesResString(79) + u' ' + USBDrive);
         break;
     }
