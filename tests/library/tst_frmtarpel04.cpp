@@ -75,6 +75,10 @@ private slots:
         QTest::newRow("blanco's binnenin") << "1 2" << "012";
         QTest::newRow("leeg") << "" << "000";
         QTest::newRow("12abc") << "12abc" << "012";
+        QTest::newRow("hexadecimaal") << "&H10" << "016";
+        QTest::newRow("exponent") << "1e2" << "100";
+        QTest::newRow("breuk") << "1.5" << "1.5";
+        QTest::newRow("plusteken") << "+42" << "042";
     }
 
     void nummer()
