@@ -86,11 +86,21 @@ int QtToets(quint16 toets, QChar teken)
 // Navigation keys sent without the extended flag are those of the number pad.
 bool IsBlokToets(quint16 toets) { return (toets >= 33 && toets <= 40) || toets == 45 || toets == 46; }
 
+// The focused control of the window that holds the keyboard. A window just shown
+// may not be active yet while the one that opened it, disabled, still is: a
+// disabled window takes no keys, so the one enabled window that has a focused
+// control takes them.
 QWidget* Doel()
 {
-    if (QWidget* w = QApplication::focusWidget()) return w;
-    if (QWidget* a = QApplication::activeWindow()) return a->focusWidget() ? a->focusWidget() : a;
-    return nullptr;
+    QWidget* w = QApplication::focusWidget();
+    if (w && w->window()->isEnabled()) return w;
+    QWidget* enige = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+        if (!t->isWindow() || !t->isVisible() || !t->isEnabled() || !t->focusWidget()) continue;
+        if (enige) return nullptr;
+        enige = t->focusWidget();
+    }
+    return enige;
 }
 
 } // namespace

@@ -177,6 +177,27 @@ private slots:
         MSendInput::SendKeyString(toetsen, wachten);
         QCOMPARE(vak.text(), QStringLiteral("129A\u20AC"));
     }
+
+    void naarHetNieuweVensterAlsHetOudeUitStaat()
+    {
+        // The window that opened the new one is disabled and still active.
+        QWidget oud;
+        auto* oudVak = new QLineEdit(&oud);
+        oud.show();
+        oud.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&oud));
+        oudVak->setFocus();
+        oud.setEnabled(false);
+        QWidget nieuw;
+        auto* vak = new QLineEdit(QStringLiteral("123"), &nieuw);
+        nieuw.show();
+        vak->setFocus();
+        vak->setCursorPosition(0);
+        QString toetsen = QStringLiteral("+{END}");
+        bool wachten = false;
+        MSendInput::SendKeyString(toetsen, wachten);
+        QCOMPARE(vak->selectedText(), QStringLiteral("123"));
+    }
 };
 
 REGISTREER_TEST(TestMSendInput)
