@@ -268,16 +268,15 @@ void frmTarpel04::HernoemBestanden(const QString& map, const QString& oud, const
     QList<QPair<QString, QString>> gedaan;
     try {
         filSpellen->ZetPath(map);
-        const QDir dir(map);
         for (int i = 0; i < filSpellen->ListCount(); ++i) {
             const QString naam = filSpellen->List(i);
-            if (!naam.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) || Bestanden::IsKoppeling(dir.filePath(naam)))
+            if (!naam.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) || Bestanden::IsKoppeling(Padnamen::InMap(map, naam)))
                 continue;
             QString nieuweNaam = naam;
             nieuweNaam.replace(oud, nieuw, Qt::CaseSensitive);
             if (nieuweNaam == naam) continue;
-            Bestanden::HernoemZonderVervangen(dir.filePath(naam), dir.filePath(nieuweNaam));
-            gedaan.append({dir.filePath(naam), dir.filePath(nieuweNaam)});
+            Bestanden::HernoemZonderVervangen(Padnamen::InMap(map, naam), Padnamen::InMap(map, nieuweNaam));
+            gedaan.append({Padnamen::InMap(map, naam), Padnamen::InMap(map, nieuweNaam)});
         }
     } catch (...) {
         for (auto it = gedaan.crbegin(); it != gedaan.crend(); ++it) {
@@ -308,7 +307,7 @@ void frmTarpel04::cmdHerbenoem_Click()
         }
         if (!Padnamen::IsVeiligeNaam(oud)) Gooi(FoutNr::PadNietGevonden);
         const QDir bibliotheek(BibliotheekMap());
-        const QString oudeMap = bibliotheek.filePath(oud);
+        const QString oudeMap = Padnamen::InMap(bibliotheek.path(), oud);
         const QString nieuweMap = bibliotheek.filePath(nieuw);
         if (!QFileInfo(oudeMap).isDir()) Gooi(FoutNr::PadNietGevonden, QStringLiteral("Path not found: %1").arg(oudeMap));
         // The files of a linked folder lie outside the library: they are not renamed.

@@ -52,7 +52,7 @@ QString MaakDealMap(const QString& map, const QString& deal, QHash<QString, QStr
                     bool& nieuw)
 {
     const auto it = namen.constFind(deal.toLower());
-    const QString pad = QDir(map).filePath(it != namen.constEnd() ? it.value() : deal);
+    const QString pad = Padnamen::InMap(map, it != namen.constEnd() ? it.value() : deal);
     nieuw = it == namen.constEnd();
     if (!nieuw) {
         if (Bestanden::IsKoppeling(pad) || !QFileInfo(pad).isDir())
@@ -396,7 +396,7 @@ void frmTarpel07::Kopieer(bool export_)
         if (!item->isSelected()) continue;
         const QString deal = item->text();
         if (!Padnamen::IsVeiligeNaam(deal)) GooiPad(FoutNr::PadNietGevonden, QStringLiteral("Path not found"), deal);
-        const QString bronDeal = Padnamen::VindPad(QDir(bronMap).filePath(deal));
+        const QString bronDeal = Padnamen::VindPad(Padnamen::InMap(bronMap, deal));
         if (Bestanden::IsKoppeling(bronDeal) || !QFileInfo(bronDeal).isDir())
             GooiPad(FoutNr::PadNietGevonden, QStringLiteral("Path not found"), bronDeal);
         opStick(export_ ? doelMap : bronDeal);
@@ -405,14 +405,13 @@ void frmTarpel07::Kopieer(bool export_)
         if (export_) opStick(doelDeal);
         QHash<QString, QString> bestandNamen;
         if (!nieuw) bestandNamen = NamenVan(doelDeal);
-        const QDir van(bronDeal), naar(doelDeal);
         for (const QString& bestand : Bestanden::GewoneBestanden(bronDeal)) {
             if (!Padnamen::IsVeiligeNaam(bestand)) continue;
             if (!Schijven::KanNaamHouden(doelSoort, bestand))
-                GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("The target cannot hold the name"), naar.filePath(bestand));
+                GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("The target cannot hold the name"), Padnamen::InMap(doelDeal, bestand));
             // A file of that name in another letter case receives the copy.
             const QString doel = bestandNamen.value(bestand.toLower(), bestand);
-            Bestanden::Kopieer(van.filePath(bestand), naar.filePath(doel), false);
+            Bestanden::Kopieer(Padnamen::InMap(bronDeal, bestand), Padnamen::InMap(doelDeal, doel), false);
         }
         const QSignalBlocker blok(bron.lijst);
         item->setSelected(false);
