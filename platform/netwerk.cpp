@@ -37,9 +37,12 @@ bool Haal(const QUrl& adres, QIODevice& uit, const Grenzen& grenzen)
     QNetworkReply* antwoord = manager.get(verzoek);
     qint64 ontvangen = 0;
     bool afgebroken = false;
+    // Aborting from inside the reply's own signal confuses it: the abort comes
+    // right after, and nothing more is taken meanwhile.
     auto breekAf = [&] {
+        if (afgebroken) return;
         afgebroken = true;
-        antwoord->abort();
+        QMetaObject::invokeMethod(antwoord, &QNetworkReply::abort, Qt::QueuedConnection);
     };
 
     QObject::connect(antwoord, &QNetworkReply::redirected, antwoord, [&](const QUrl& naar) {
