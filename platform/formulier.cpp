@@ -348,7 +348,9 @@ void ZetEindeHaak(std::function<void()> haak) { Reg().eindeHaak = std::move(haak
 
 void Reset()
 {
-    for (const auto& f : Reg().geladen)
+    // A window leaves the list as it is destroyed: walk a copy, so none is skipped.
+    const QList<QPointer<Formulier>> alle = Reg().geladen;
+    for (const auto& f : alle)
         if (f) delete f.data();
     Reg().geladen.clear();
     Reg().beeindigd = false;
