@@ -55,7 +55,7 @@ Ronde SpeelRonde(const QString& bron, const QString& deal, int interval)
     Ronde r;
     QTemporaryDir map;
     Padnamen::ZetProgrammaMap(map.path());
-    const QString dealMap = QDir(Bas_Aftarpel::AftarpelMap()).filePath(deal);
+    const QString dealMap = QDir(Bas_Aftarpel::BibliotheekMap()).filePath(deal);
     // Without captions the deal plays through without a pause.
     KopieerBestanden(QDir(bron).filePath(deal), dealMap, QStringLiteral("informatie"));
     Bas_Aftarpel::SchrijfINI(QStringLiteral("Standaard"), QStringLiteral("Snelheid"), QString::number(interval),

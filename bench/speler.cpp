@@ -73,7 +73,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir map;
     Padnamen::ZetProgrammaMap(map.path());
-    KopieerBibliotheek(opties.bron, Bas_Aftarpel::AftarpelMap());
+    KopieerBibliotheek(opties.bron, Bas_Aftarpel::BibliotheekMap());
     ZetProgrammaKlaar();
     Vensters::Toon(QStringLiteral("frmTarpel01"));
     WachtEven(300);

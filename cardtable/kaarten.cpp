@@ -100,6 +100,27 @@ void ZetGeometrie()
 
 QString AlsRecord(const QString& tekst) { return tekst.left(RecordLengte).leftJustified(RecordLengte, u' '); }
 
+void SchrijfInformatieBestand(const QString& pad, const QStringList& entries)
+{
+    if (entries.size() != AantalRecords) Gooi(FoutNr::OngeldigeAanroep);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(AantalRecords) * RecordLengte);
+    for (const QString& entry : entries) {
+        InfoSchrijven = entry;
+        // One Windows-1252 byte per character, so each record is 532 bytes.
+        bytes += Tekens::Naar1252(InfoSchrijven);
+    }
+    Tekens::SchrijfBytes(pad, bytes);
+}
+
+QStringList LegeInformatie()
+{
+    QStringList entries;
+    entries.reserve(AantalRecords);
+    for (int n = 1; n <= AantalRecords; ++n) entries << QString::number(n) + u'|';
+    return entries;
+}
+
 QString DealBestand(const QString& soort)
 {
     const QString naam = SpelNaam + u' ' + soort + QStringLiteral(".txt");
@@ -157,7 +178,8 @@ void LeesInformatie(Formulier& frm)
         for (int k = 0; k < 52; ++k) {
             const qsizetype van = qsizetype(k) * RecordLengte;
             const QByteArray stuk = van < bytes.size() ? bytes.mid(van, RecordLengte) : QByteArray();
-            lijst->AddItem(AlsRecord(Tekens::Van1252(stuk)));
+            InfoLezen = Tekens::Van1252(stuk);
+            lijst->AddItem(InfoLezen);
         }
     });
 }

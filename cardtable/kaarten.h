@@ -4,6 +4,7 @@
 // controls by name and traps its own errors under "Kaarten - General - <name>".
 
 #include <QString>
+#include <QStringList>
 
 class Formulier;
 
@@ -33,10 +34,35 @@ void ZetGeometrie();
 
 // ---- caption records: exactly 532 characters
 constexpr int RecordLengte = 532;
-inline QString InfoLezen;
-inline QString InfoSchrijven;
+constexpr int AantalRecords = 52;
 // Left-aligned, padded with blanks and cut at 532 characters.
 QString AlsRecord(const QString& tekst);
+
+// A caption record buffer: whatever is put in, it holds exactly 532 characters,
+// so no writer can forget to pad or cut.
+class InfoRecord {
+public:
+    InfoRecord() : m_tekst(AlsRecord(QString())) {}
+    InfoRecord& operator=(const QString& tekst)
+    {
+        m_tekst = AlsRecord(tekst);
+        return *this;
+    }
+    const QString& Tekst() const { return m_tekst; }
+    operator const QString&() const { return m_tekst; }
+
+private:
+    QString m_tekst;
+};
+inline InfoRecord InfoLezen;
+inline InfoRecord InfoSchrijven;
+
+// Writes a whole caption file in one atomic write: the 52 entries as records 1 to
+// 52, each through InfoSchrijven (27,664 bytes). A failed write leaves the old file
+// whole and throws error 75; not exactly 52 entries is error 5.
+void SchrijfInformatieBestand(const QString& pad, const QStringList& entries);
+// The entries of a caption file without captions: "1|" to "52|".
+QStringList LegeInformatie();
 
 // The path of a file of the current deal: SpelMap / "<SpelNaam> <kind>.txt".
 QString DealBestand(const QString& soort);

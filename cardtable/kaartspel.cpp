@@ -2,6 +2,7 @@
 // the trick record, the caption pause, and the hands turned face up.
 
 #include "kaarten.h"
+#include "regels.h"
 
 #include "bas_aftarpel.h"
 #include "formulier.h"
@@ -136,23 +137,12 @@ void PlaatdeUitkomst(Formulier& frm)
         const QStringList regels = Tekens::LeesRegels(bestand);
         const QString regel = regels.isEmpty() ? QString() : regels.first();
 
-        const QStringList delen = regel.split(QStringLiteral(" - "));
-        if (delen.size() < 2) Gooi(FoutNr::BuitenBereik);
-        const QString kaart = delen[1];
-        const QString woord = ZonderBlanco(kaart.mid(1)).toLower();
-        static const QStringList Woorden = {QStringLiteral("2"),    QStringLiteral("3"),     QStringLiteral("4"),
-                                            QStringLiteral("5"),    QStringLiteral("6"),     QStringLiteral("7"),
-                                            QStringLiteral("8"),    QStringLiteral("9"),     QStringLiteral("t"),
-                                            QStringLiteral("boer"), QStringLiteral("vrouw"), QStringLiteral("heer"),
-                                            QStringLiteral("aas")};
-        const qsizetype w = Woorden.indexOf(woord);
-        const int rang = w < 0 ? 0 : int(w) + 2;
-        const QChar c = kaart.isEmpty() ? QChar(u'0') : kaart[0];
-        const int kleur = (c.isDigit() && c.unicode() < 128) ? c.unicode() - u'0' : 0;
-        const int code = (rang == 0 || kleur > 3) ? 0 : 2200 + 13 * kleur + rang - 1;
+        const Uitkomst u = LeesUitkomstRuim(regel);
+        if (!u.heeftKaartDeel) Gooi(FoutNr::BuitenBereik);
+        const int code = u.code;
         if (code == 0) Gooi(FoutNr::ResourceNietGevonden, QStringLiteral("Resource with identifier '0' not found"));
 
-        const int leider = ZoekWind(delen[0]);
+        const int leider = u.wind;
         if (leider == 0) Gooi(FoutNr::ElementBestaatNiet, QStringLiteral("Control array element '0' doesn't exist"));
 
         VbPicture* plek = frm.Geef<VbPicture>(QStringLiteral("picPlay"), leider);

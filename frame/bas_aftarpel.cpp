@@ -178,7 +178,7 @@ void SluitAndereForms()
     }
 }
 
-QString AftarpelMap()
+QString BibliotheekMap()
 {
     // The folder as it is on disk, should it be spelled in another letter case.
     return Padnamen::VindPad(QDir(Padnamen::ProgrammaMap()).filePath(QStringLiteral("aftarpel")));

@@ -88,7 +88,10 @@ QString GetSpecialfolder(int nummer);
 void SluitAndereForms();
 
 // The library folder <program folder>/aftarpel.
-QString AftarpelMap();
+QString BibliotheekMap();
+// The library folder as the preparation window lists it: empty until that
+// window's load has found the other program and set it.
+inline QString AftarpelMap;
 
 // The card table's play-state reset; the main window's activation calls it, and
 // app/ points it at the card table's procedure.

@@ -123,7 +123,7 @@ void frmTarpel01::Form_Load()
         Twips::ZetLeft(cmdFocus, Twips::SchermBreedte() + 10);
         Centreer();
         cmdHerbenoem->setEnabled(false);
-        QString map = AftarpelMap();
+        QString map = BibliotheekMap();
         MaakMappen(map);
         // The window waits for the version file; only its arrival counts.
         cmdDownLoaden->setEnabled(false);
@@ -142,7 +142,7 @@ void frmTarpel01::Form_Activate()
         cmdWissen->setEnabled(false);
         cmdTarpel->setEnabled(false);
         if (ZetVariabelenOpNulHaak) ZetVariabelenOpNulHaak();
-        Kaarten::LeesSpellen(*this, dirSpellen, AftarpelMap(), chkSorteer->Value());
+        Kaarten::LeesSpellen(*this, dirSpellen, BibliotheekMap(), chkSorteer->Value());
         if (lstSpellen->ListCount() == 0) cmdKaartenEditor->setEnabled(false);
         SluitAndereForms();
     });
@@ -172,7 +172,7 @@ void frmTarpel01::lstSpellen_Click()
             return;
         }
         const QString naam = lstSpellen->Text();
-        SpelMap = QDir(AftarpelMap()).filePath(naam);
+        SpelMap = QDir(BibliotheekMap()).filePath(naam);
         DoelMap = SpelMap;
         SpelNaam = naam;
         cmdTarpel->setEnabled(true);
@@ -189,7 +189,7 @@ void frmTarpel01::chkSorteer_Click()
         cmdWissen->setEnabled(false);
         cmdTarpel->setEnabled(false);
         chkSorteer->ZetCaption(chkSorteer->Caption() == LeesResString(9) ? LeesResString(10) : LeesResString(9));
-        Kaarten::LeesSpellen(*this, dirSpellen, AftarpelMap(), chkSorteer->Value());
+        Kaarten::LeesSpellen(*this, dirSpellen, BibliotheekMap(), chkSorteer->Value());
         Lid::SetFocus(cmdFocus);
     });
 }
@@ -200,9 +200,15 @@ void frmTarpel01::cmdWissen_Click()
         cmdWissen->setEnabled(false);
         cmdHerbenoem->setEnabled(false);
         cmdTarpel->setEnabled(false);
+        // Nothing highlighted (the highlight cleared after a choice): there is no
+        // deal to ask about.
+        if (lstSpellen->ListIndex() == -1) {
+            Lid::SetFocus(cmdFocus);
+            return;
+        }
         const QString naam = lstSpellen->Text();
         if (!Padnamen::IsVeiligeNaam(naam)) Gooi(FoutNr::PadNietGevonden);
-        const QString map = QDir(AftarpelMap()).filePath(naam);
+        const QString map = QDir(BibliotheekMap()).filePath(naam);
         const bool isLink = QFileInfo(map).isSymLink();
         if (!isLink) filFiles->ZetPath(map);
         const int antwoord = Berichten::MsgBox(VulIn(LeesResString(56), naam), Berichten::Knoppen::JaNee,
@@ -221,7 +227,7 @@ void frmTarpel01::cmdWissen_Click()
                 }
                 if (!QDir().rmdir(map)) Gooi(FoutNr::ToegangGeweigerd);
             }
-            Kaarten::LeesSpellen(*this, dirSpellen, AftarpelMap(), chkSorteer->Value());
+            Kaarten::LeesSpellen(*this, dirSpellen, BibliotheekMap(), chkSorteer->Value());
         }
         Lid::SetFocus(cmdFocus);
     });

@@ -5,10 +5,12 @@
 
 #include "bas_aftarpel.h"
 #include "kaarten.h"
+#include "regels.h"
 #include "twips.h"
 #include "vensters.h"
 
 #include <QStringList>
+#include <array>
 #include <cmath>
 
 using namespace Bas_Aftarpel;
@@ -29,27 +31,11 @@ int EersteCijfer(const QString& tekst)
     return (c.isDigit() && c.unicode() < 128) ? c.unicode() - u'0' : 0;
 }
 
-// 0 schoppen, 1 harten, 2 ruiten, 3 klaveren; -1 for a code that is no card.
-int KleurVan(int code)
-{
-    if (code < 2201 || code > 2252) return -1;
-    return (code - 2201) / 13;
-}
-
-// The card code of a trick line's field; 0 when it holds none.
-int KaartCode(const QString& veld)
+// The number in a trick line's card field; 0 when it holds no card.
+int KaartVeld(const QString& veld)
 {
     const double w = NumeriekeWaarde(veld);
-    return (w >= 2201 && w <= 2252 && w == std::floor(w)) ? int(w) : 0;
-}
-
-int KleurVanTroef(const QString& troef)
-{
-    static const QString Letters[4] = {QStringLiteral("S"), QStringLiteral("H"), QStringLiteral("R"),
-                                       QStringLiteral("K")};
-    for (int k = 0; k < 4; ++k)
-        if (troef == Letters[k]) return k;
-    return -1;
+    return (IsKaartCode(int(w)) && w == std::floor(w)) ? int(w) : 0;
 }
 
 void TelSlag(VbLabel* teller)
@@ -63,19 +49,11 @@ void TelSlag(VbLabel* teller)
 void TelLaatsteSlag(Formulier& frm)
 {
     const QStringList delen = frm.Geef<VbList>(QStringLiteral("lstAfTarpel"))->List(SlagNummer).split(u'|');
-    int kaart[5] = {0, 0, 0, 0, 0};
-    for (int s = 1; s <= 4 && s < delen.size(); ++s) kaart[s] = KaartCode(delen[s]);
-    const int troef = KleurVanTroef(Troef);
-    int kleur = -1;
-    for (int s = 1; s <= 4; ++s)
-        if (troef >= 0 && KleurVan(kaart[s]) == troef) kleur = troef;
-    if (kleur < 0) {
-        const int leider = EersteCijfer(delen[0]);
-        if (leider >= 1 && leider <= 4) kleur = KleurVan(kaart[leider]);
-    }
-    int winnaar = 0;
-    for (int s = 1; s <= 4; ++s)
-        if (kleur >= 0 && KleurVan(kaart[s]) == kleur && (winnaar == 0 || kaart[s] > kaart[winnaar])) winnaar = s;
+    std::array<int, 4> kaart{0, 0, 0, 0};
+    for (int s = 1; s <= 4 && s < delen.size(); ++s) kaart[s - 1] = KaartVeld(delen[s]);
+    const int leider = EersteCijfer(delen[0]);
+    const int gevraagd = (leider >= 1 && leider <= 4) ? KleurVanCode(kaart[leider - 1]) : -1;
+    const int winnaar = SlagWinnaar(kaart, KleurVanLetter(Troef), gevraagd);
     if (winnaar == 1 || winnaar == 3) TelSlag(frm.Geef<VbLabel>(QStringLiteral("lblSlagenNZ")));
     if (winnaar == 2 || winnaar == 4) TelSlag(frm.Geef<VbLabel>(QStringLiteral("lblSlagenOW")));
 }

@@ -19,7 +19,7 @@ inline QString VoorbeeldMap() { return QFINDTESTDATA("../voorbeelden/aftarpel");
 // An empty deal folder in the library, made the current deal.
 inline QString NieuwSpel(const QString& naam)
 {
-    const QString map = QDir(Bas_Aftarpel::AftarpelMap()).filePath(naam);
+    const QString map = QDir(Bas_Aftarpel::BibliotheekMap()).filePath(naam);
     QDir().mkpath(map);
     Bas_Aftarpel::SpelMap = map;
     Bas_Aftarpel::DoelMap = map;

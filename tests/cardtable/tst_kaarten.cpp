@@ -633,6 +633,73 @@ private slots:
         QCOMPARE(Lijst(f, "lstAfTarpel")->ListCount(), 13);
     }
 
+    void recordBufferKeepsItsLength_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("short") << QStringLiteral("3|Snit");
+        QTest::newRow("exactly a record") << QString(RecordLengte, u'x');
+        QTest::newRow("longer than a record") << QString(RecordLengte + 40, u'y');
+    }
+
+    void recordBufferKeepsItsLength()
+    {
+        QFETCH(QString, tekst);
+        InfoRecord r;
+        QCOMPARE(r.Tekst(), QString(RecordLengte, u' '));
+        r = tekst;
+        QCOMPARE(r.Tekst().size(), RecordLengte);
+        QCOMPARE(r.Tekst(), tekst.left(RecordLengte).leftJustified(RecordLengte, u' '));
+    }
+
+    void captionFileWrittenWhole()
+    {
+        TestHulp::Omgeving omgeving;
+        const QString map = Voorbeeld(QStringLiteral("Spel 003"));
+        const QString pad = QDir(map).filePath(QStringLiteral("Spel 003 informatie.txt"));
+        QStringList entries = LegeInformatie();
+        QCOMPARE(entries.size(), 52);
+        QCOMPARE(entries.first(), QStringLiteral("1|"));
+        QCOMPARE(entries.last(), QStringLiteral("52|"));
+        entries[6] = QStringLiteral("7|Caf\u00e9 \u20ac\r\nregel twee~drie");
+        entries[8] = QStringLiteral("9|") + QString(600, u'z');
+        SchrijfInformatieBestand(pad, entries);
+        const QByteArray bytes = TestHulp::LeesBestand(pad);
+        QCOMPARE(bytes.size(), 27664);
+        QCOMPARE(bytes.mid(532 * 6, 30), QByteArray("7|Caf\xe9 \x80\r\nregel twee~drie     "));
+        QCOMPARE(bytes.mid(532 * 8, 532), QByteArray("9|") + QByteArray(530, 'z'));
+        QVERIFY(bytes.mid(532 * 51).startsWith("52|   "));
+
+        // The player reads back what was written, record by record.
+        frmTarpel02* f = OpenSpeler();
+        QVERIFY(f);
+        const VbList* info = Lijst(f, "lstInformatie");
+        QCOMPARE(info->ListCount(), 52);
+        QCOMPARE(info->List(6).trimmed(), QStringLiteral("7|Caf\u00e9 \u20ac\r\nregel twee~drie"));
+    }
+
+    void captionFileNeeds52Entries()
+    {
+        TestHulp::Omgeving omgeving;
+        const QString pad = omgeving.Pad(QStringLiteral("x informatie.txt"));
+        TestHulp::SchrijfBestand(pad, "oud");
+        QStringList entries = LegeInformatie();
+        entries.removeLast();
+        QCOMPARE(TestHulp::FoutVan([&] { SchrijfInformatieBestand(pad, entries); }), 5);
+        QCOMPARE(TestHulp::LeesBestand(pad), QByteArray("oud"));
+    }
+
+    void failedCaptionWriteIsReported()
+    {
+        TestHulp::Omgeving omgeving;
+        // A folder of the file's name: the write cannot take its place.
+        const QString pad = omgeving.Pad(QStringLiteral("x informatie.txt"));
+        QVERIFY(QDir().mkpath(QDir(pad).filePath(QStringLiteral("binnen"))));
+        QCOMPARE(TestHulp::FoutVan([&] { SchrijfInformatieBestand(pad, LegeInformatie()); }), 75);
+        QVERIFY(QFileInfo(pad).isDir());
+        QVERIFY(QFileInfo::exists(QDir(pad).filePath(QStringLiteral("binnen"))));
+    }
+
     // ---- the recorded play and the hands
 
     void sampleDeal()
