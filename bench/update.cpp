@@ -5,7 +5,8 @@
 // A web server on 127.0.0.1 in a thread of its own answers at once. Times in ms
 // (min / median over the runs):
 //  - the main window's start (load, show, activation: the list filled) with no
-//    connection, and with a connection and the version file answered at once;
+//    connection, and with a connection and the version file answered at once
+//    (and the first such start of the process, when the network code is cold);
 //  - the update check alone in both cases (the start without the check is the
 //    start less the check);
 //  - the system's connection state: the first question (the backend is loaded)
@@ -154,7 +155,10 @@ int main(int argc, char** argv)
     std::printf("%d runs, times in ms (min / median)\n", runs);
     for (const bool verbonden : {false, true}) {
         Netwerk::ZetVerbondenVoorTest(verbonden);
-        StartVenster(); // warm the code and the caches
+        // The first start warms the code and the caches; with a connection it is
+        // the first download of the process.
+        const double eerste = StartVenster();
+        if (verbonden) Regel("first main window start of the process, connected", {eerste});
         QList<double> start, check;
         for (int r = 0; r < runs; ++r) {
             start << StartVenster();

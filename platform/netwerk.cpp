@@ -1,6 +1,8 @@
 #include "netwerk.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -20,13 +22,21 @@ std::optional<bool>& TestAntwoord()
     return antwoord;
 }
 
+// One manager for the run: its worker thread starts once. It goes with the
+// application object.
+QNetworkAccessManager& Manager()
+{
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager) manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return *manager;
+}
+
 // Runs one download into the device. The device sees the body as it comes; the
 // answer says whether the body is whole.
 bool Haal(const QUrl& adres, QIODevice& uit, const Grenzen& grenzen)
 {
     if (!adres.isValid() || !IsToegestaanAdres(adres)) return false;
 
-    QNetworkAccessManager manager;
     QNetworkRequest verzoek(adres);
     verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     verzoek.setMaximumRedirectsAllowed(5);
@@ -34,7 +44,7 @@ bool Haal(const QUrl& adres, QIODevice& uit, const Grenzen& grenzen)
     verzoek.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     if (grenzen.stilteMs > 0) verzoek.setTransferTimeout(grenzen.stilteMs);
 
-    QNetworkReply* antwoord = manager.get(verzoek);
+    QNetworkReply* antwoord = Manager().get(verzoek);
     qint64 ontvangen = 0;
     bool afgebroken = false;
     // Aborting from inside the reply's own signal confuses it: the abort comes
