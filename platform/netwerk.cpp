@@ -2,13 +2,13 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QPointer>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
 
