@@ -155,10 +155,18 @@ private slots:
         site.Instellen();
         site.server.routes[VersiePad].body = inhoud;
         TestHulp::SchrijfBestand(o.Pad(QStringLiteral("ActueleVersie.txt")), "oud");
+        // The window shows only after the check.
+        bool zichtbaarTijdensCheck = true;
+        site.server.bijVerzoek = [&](const QString&) {
+            Formulier* hoofd = Vensters::Geladen(QStringLiteral("frmTarpel01"));
+            zichtbaarTijdensCheck = !hoofd || hoofd->isVisible();
+        };
         Netwerk::ZetVerbondenVoorTest(true);
         frmTarpel01* f = Open();
         QVERIFY(f);
         QCOMPARE(site.server.verzoeken, QStringList{VersiePad});
+        QVERIFY(!zichtbaarTijdensCheck);
+        QVERIFY(f->isVisible());
         QVERIFY(f->cmdDownLoaden->isEnabled());
         QVERIFY(WebsiteBereikbaar);
         // The file of that name, whatever its case, is replaced.
