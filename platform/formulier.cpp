@@ -395,11 +395,13 @@ void ZetEindeHaak(std::function<void()> haak) { Reg().eindeHaak = std::move(haak
 
 void Reset()
 {
-    // A window leaves the list as it is destroyed: walk a copy, so none is skipped.
+    // Each destructor takes its window off the list: walk a copy.
     const QList<QPointer<Formulier>> alle = Reg().geladen;
+    Reg().geladen.clear();
     for (const auto& f : alle)
         if (f) delete f.data();
-    Reg().geladen.clear();
+    // Windows already unloaded wait for the event loop to delete them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Reg().activatieVolgorde.clear();
     Reg().beeindigd = false;
     LaatstActief() = nullptr;

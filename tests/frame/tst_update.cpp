@@ -410,8 +410,6 @@ private slots:
         QCOMPARE(site.server.Aantal(VersiePad), 2);
         QVERIFY(!f->cmdDownLoaden->isEnabled());
         QVERIFY(!WebsiteBereikbaar);
-        // The unloaded windows go when the event loop comes round; do it now.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // A signed installer that cannot be started is an error of the click.
