@@ -227,8 +227,8 @@ bool Formulier::event(QEvent* e)
         // Only a change from another window of ours counts; coming back from another
         // program or a message box leaves LaatstActief as it was. The window system
         // may still be catching up with windows we showed ourselves, so what counts
-        // is the window that is active once it has. A disabled window cannot be
-        // activated, as in the original.
+        // is the window that is active once it has. A disabled window waits for the
+        // window that disabled it and takes no activation.
         QMetaObject::invokeMethod(
             this,
             [this] {
