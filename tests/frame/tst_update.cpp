@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(o.vragen.size(), 1);
         const Berichten::Vraag& v = o.vragen.first();
         QCOMPARE(v.icoon, Berichten::Icoon::Informatie);
-        QCOMPARE(v.titel, QStringLiteral("Quorvenix"));
+        QCOMPARE(v.titel, f->windowTitle());
         if (gestart) {
             QCOMPARE(v.tekst, LeesResString(66));
             QCOMPARE(v.knoppen, Berichten::Knoppen::OK);
