@@ -1,6 +1,7 @@
 #include "besturing.h"
 
 #include "fout.h"
+#include "padnamen.h"
 #include "twips.h"
 
 #include "../resources/plaatjes.h"
@@ -430,7 +431,7 @@ void VbDirList::Refresh()
     const QStringList namen = map.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     m_lijst.clear();
     m_lijst.reserve(namen.size());
-    for (const QString& n : namen) m_lijst.append(map.filePath(n));
+    for (const QString& n : namen) m_lijst.append(Padnamen::InMap(m_pad, n));
 }
 
 QString VbDirList::List(int index) const
