@@ -1,0 +1,351 @@
+#include "frmtarpel04.h"
+
+#include "bas_aftarpel.h"
+#include "berichten.h"
+#include "bestanden.h"
+#include "getal.h"
+#include "msendinput.h"
+#include "padnamen.h"
+#include "vensterhulp.h"
+#include "vensters.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSignalBlocker>
+
+using namespace Bas_Aftarpel;
+
+namespace {
+
+QString Label(const char* besturing, const char* gebeurtenis)
+{
+    return QStringLiteral("frmTarpel04 - %1 - %2").arg(QLatin1String(besturing), QLatin1String(gebeurtenis));
+}
+
+bool IsLeeg(const QString& tekst) { return tekst.trimmed().isEmpty() && !tekst.contains(u'\t'); }
+
+// Empties the other box without running its own change handling, which would undo
+// the change that caused it.
+void Leeg(VbTekstRegel* vak)
+{
+    const QSignalBlocker blok(vak);
+    vak->ZetText(QString());
+}
+
+void ZetNaastVak(VbLabel* label, QWidget* vak)
+{
+    Twips::ZetLeft(label, Twips::Left(vak) - Twips::Width(label) - 32);
+}
+
+} // namespace
+
+frmTarpel04::frmTarpel04() : Formulier(QStringLiteral("frmTarpel04"))
+{
+    ZetClientGrootte(4020, 6735);
+    setFixedSize(size());
+
+    fraTarpel = Maak<VbFrame>(this, QStringLiteral("fraTarpel"), 90, 150, 3825, 3765);
+    lstAfTarpel = Maak<VbList>(fraTarpel, QStringLiteral("lstAfTarpel"), 120, 330, 3555, 2985);
+    chkSorteerTarpel = Maak<VbCheck>(fraTarpel, QStringLiteral("chkSorteerTarpel"), 120, 3360, 3195, 285);
+    dirAftarpel = new VbDirList(fraTarpel);
+    Registreer(dirAftarpel, QStringLiteral("dirAftarpel"));
+
+    lblOudNummer = Maak<VbLabel>(this, QStringLiteral("lblOudNummer"), 1215, 4020, 1575, 195);
+    lblOudNummer->ZetLettertype(QStringLiteral("Verdana"), 8.25, true);
+    lblOudNummer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblOudNummer->ZetAutoSize(true);
+
+    fraHerbenoem = Maak<VbFrame>(this, QStringLiteral("fraHerbenoem"), 90, 4320, 3825, 825);
+    lblSpelNummer = Maak<VbLabel>(fraHerbenoem, QStringLiteral("lblSpelNummer"), 0, 420, 1215, 195);
+    lblSpelNummer->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblSpelNummer->ZetAutoSize(true);
+    txtSpelNummer = Maak<VbTekstRegel>(fraHerbenoem, QStringLiteral("txtSpelNummer"), 2520, 390, 525, 285);
+    txtSpelNummer->ZetMaxLength(3);
+    txtSpelNummer->ZetGecentreerd(true);
+    vscrSpelNummer = Maak<VbScroll>(fraHerbenoem, QStringLiteral("vscrSpelNummer"), 3090, 330, 285, 375);
+
+    fraEigenNaam = Maak<VbFrame>(this, QStringLiteral("fraEigenNaam"), 90, 5220, 3825, 825);
+    lblEigenSpelnummer = Maak<VbLabel>(fraEigenNaam, QStringLiteral("lblEigenSpelnummer"), 0, 390, 1215, 195);
+    lblEigenSpelnummer->ZetAutoSize(true);
+    txtEigenSpelnummer = Maak<VbTekstRegel>(fraEigenNaam, QStringLiteral("txtEigenSpelnummer"), 2520, 360, 525, 285);
+    txtEigenSpelnummer->ZetMaxLength(255);
+    txtEigenSpelnummer->ZetGecentreerd(true);
+    vscrEigenSpelnummer = Maak<VbScroll>(fraEigenNaam, QStringLiteral("vscrEigenSpelnummer"), 3090, 300, 285, 375);
+    for (VbScroll* s : {vscrSpelNummer, vscrEigenSpelnummer}) {
+        s->ZetMin(-1);
+        s->ZetMax(1000);
+        s->ZetValue(0);
+    }
+
+    cmdTerug = Maak<VbButton>(this, QStringLiteral("cmdTerug"), 90, 6150, 1335, 495);
+    cmdHerbenoem = Maak<VbButton>(this, QStringLiteral("cmdHerbenoem"), 2580, 6150, 1335, 495);
+    cmdHerbenoem->setEnabled(false);
+    cmdFocus = Maak<VbButton>(this, QStringLiteral("cmdFocus"), 0, 0, 1215, 375);
+    cmdFocus->setFocusPolicy(Qt::ClickFocus);
+    lstSpelnummers = Maak<VbList>(this, QStringLiteral("lstSpelnummers"), 0, 0, 1215, 1000);
+    lstSpelnummers->hide();
+    filSpellen = new VbFileList(this);
+    Registreer(filSpellen, QStringLiteral("filSpellen"));
+
+    Vensterhulp::MaakWit(this);
+
+    setTabOrder(lstAfTarpel, chkSorteerTarpel);
+    setTabOrder(chkSorteerTarpel, txtSpelNummer);
+    setTabOrder(txtSpelNummer, vscrSpelNummer);
+    setTabOrder(vscrSpelNummer, txtEigenSpelnummer);
+    setTabOrder(txtEigenSpelnummer, vscrEigenSpelnummer);
+    setTabOrder(vscrEigenSpelnummer, cmdHerbenoem);
+    setTabOrder(cmdHerbenoem, cmdTerug);
+
+    connect(cmdHerbenoem, &VbButton::Click, this, &frmTarpel04::cmdHerbenoem_Click);
+    connect(cmdTerug, &VbButton::Click, this, &frmTarpel04::cmdTerug_Click);
+    connect(chkSorteerTarpel, &VbCheck::Click, this, &frmTarpel04::chkSorteerTarpel_Click);
+    connect(lstAfTarpel, &VbList::Click, this, &frmTarpel04::lstAfTarpel_Click);
+    connect(txtSpelNummer, &VbTekstRegel::Change, this, &frmTarpel04::txtSpelNummer_Change);
+    connect(txtSpelNummer, &VbTekstRegel::KeyPress, this, &frmTarpel04::txtSpelNummer_KeyPress);
+    connect(txtEigenSpelnummer, &VbTekstRegel::Change, this, &frmTarpel04::txtEigenSpelnummer_Change);
+    connect(vscrSpelNummer, &VbScroll::Change, this, &frmTarpel04::vscrSpelNummer_Change);
+    connect(vscrEigenSpelnummer, &VbScroll::Change, this, &frmTarpel04::vscrEigenSpelnummer_Change);
+}
+
+QString frmTarpel04::NummerVan(const QString& tekst)
+{
+    const double v = Getal::WaardeVan(tekst) + 1000;
+    // Written as the number's shortest decimal form: 1007 as "1007", 1001.5 as "1001.5".
+    const QString s = QString::number(v, 'g', 15);
+    return s.right(3);
+}
+
+void frmTarpel04::Form_Load()
+{
+    Val(Label("Form", "Load"), [&] {
+        setWindowTitle(LeesResString(53));
+        fraTarpel->ZetCaption(LeesResString(6));
+        chkSorteerTarpel->ZetCaption(LeesResString(9));
+        lblSpelNummer->ZetCaption(LeesResString(49) + QStringLiteral(": KUF_") + LeesResString(13) + u' ');
+        ZetNaastVak(lblSpelNummer, txtSpelNummer);
+        cmdTerug->ZetCaption(u'&' + LeesResString(18));
+        cmdHerbenoem->ZetCaption(u'&' + LeesResString(53));
+        lblOudNummer->ZetCaption(LeesResString(53) + QStringLiteral(": ") + Vensterhulp::GekozenSpel());
+        fraHerbenoem->ZetCaption(LeesResString(73));
+        fraEigenNaam->ZetCaption(LeesResString(74));
+        lblEigenSpelnummer->ZetCaption(LeesResString(49) + QStringLiteral(": ") + LeesResString(13) + u' ');
+        ZetNaastVak(lblEigenSpelnummer, txtEigenSpelnummer);
+        Twips::ZetLeft(cmdFocus, Twips::SchermBreedte() + 10);
+        LeesAfTarpelSpellen();
+        lstSpelnummers->setUpdatesEnabled(false);
+        for (int v = 0; v < 999; ++v) lstSpelnummers->AddItem(QStringLiteral("%1").arg(999 - v, 3, 10, QChar(u'0')));
+        lstSpelnummers->setUpdatesEnabled(true);
+    });
+}
+
+VbTekstRegel* frmTarpel04::VakInGebruik() const
+{
+    return txtSpelNummer->isEnabled() ? txtSpelNummer : txtEigenSpelnummer;
+}
+
+void frmTarpel04::SelecteerVakInGebruik()
+{
+    VbTekstRegel* vak = VakInGebruik();
+    Lid::SetFocus(vak);
+    // From the start, so Shift+End takes the whole number.
+    vak->setCursorPosition(0);
+    QString toetsen = QStringLiteral("+{END}");
+    bool wachten = false;
+    MSendInput::SendKeyString(toetsen, wachten);
+    QCoreApplication::processEvents();
+}
+
+void frmTarpel04::Form_Activate()
+{
+    Val(Label("Form", "Activate"), [&] {
+        Centreer();
+        SelecteerVakInGebruik();
+    });
+}
+
+void frmTarpel04::LeesAfTarpelSpellen()
+{
+    Val(QStringLiteral("frmTarpel04 - General - LeesAfTarpelSpellen"), [&] {
+        QString map = BibliotheekMap();
+        MaakMappen(map);
+        const bool aflopend = chkSorteerTarpel->Value() == 1;
+        chkSorteerTarpel->ZetCaption(LeesResString(aflopend ? 10 : 9));
+        Vensterhulp::VulMetMappen(lstAfTarpel, dirAftarpel, BibliotheekMap(), aflopend);
+    });
+}
+
+void frmTarpel04::chkSorteerTarpel_Click()
+{
+    Val(Label("chkSorteerTarpel", "Click"), [&] {
+        if (Lid::Visible(cmdFocus)) Lid::SetFocus(cmdFocus);
+        SchrijfINI(QStringLiteral("Standaard"), QStringLiteral("chkSorteerTarpel"),
+                   QString::number(chkSorteerTarpel->Value()), IniBestand());
+        LeesAfTarpelSpellen();
+    });
+}
+
+void frmTarpel04::lstAfTarpel_Click()
+{
+    // Removing the selection raises the click again; once is enough.
+    if (m_inLijstKlik) return;
+    m_inLijstKlik = true;
+    Val(Label("lstAfTarpel", "Click"), [&] {
+        if (lstAfTarpel->ListIndex() != -1) lstAfTarpel->ZetListIndex(-1);
+        SelecteerVakInGebruik();
+    });
+    m_inLijstKlik = false;
+}
+
+void frmTarpel04::txtSpelNummer_Change()
+{
+    Val(Label("txtSpelNummer", "Change"), [&] {
+        Leeg(txtEigenSpelnummer);
+        if (!IsLeeg(txtSpelNummer->Text())) {
+            txtSpelNummer->setEnabled(true);
+            txtEigenSpelnummer->setEnabled(false);
+            cmdHerbenoem->setEnabled(true);
+        } else {
+            txtEigenSpelnummer->setEnabled(true);
+            cmdHerbenoem->setEnabled(false);
+        }
+    });
+}
+
+void frmTarpel04::txtEigenSpelnummer_Change()
+{
+    Val(Label("txtEigenSpelnummer", "Change"), [&] {
+        Leeg(txtSpelNummer);
+        if (!IsLeeg(txtEigenSpelnummer->Text())) {
+            txtEigenSpelnummer->setEnabled(true);
+            txtSpelNummer->setEnabled(false);
+            cmdHerbenoem->setEnabled(true);
+        } else {
+            txtSpelNummer->setEnabled(true);
+            cmdHerbenoem->setEnabled(false);
+        }
+    });
+}
+
+void frmTarpel04::txtSpelNummer_KeyPress(int& toets)
+{
+    const bool cijfer = toets >= '0' && toets <= '9';
+    if (!cijfer && toets != 8 && toets != 13 && toets != 9) toets = 0;
+}
+
+void frmTarpel04::VerwerkScroll(VbScroll* balk, VbTekstRegel* eigen, VbTekstRegel* ander)
+{
+    // Past either end the bar wraps round; setting the value runs this again.
+    if (balk->Value() < 0) {
+        balk->ZetValue(998);
+        return;
+    }
+    if (balk->Value() > 998) {
+        balk->ZetValue(0);
+        return;
+    }
+    eigen->ZetText(lstSpelnummers->List(balk->Value()));
+    Leeg(ander);
+    ander->setEnabled(false);
+    eigen->setEnabled(true);
+}
+
+void frmTarpel04::vscrSpelNummer_Change()
+{
+    Val(Label("vscrSpelNummer", "Change"), [&] { VerwerkScroll(vscrSpelNummer, txtSpelNummer, txtEigenSpelnummer); });
+}
+
+void frmTarpel04::vscrEigenSpelnummer_Change()
+{
+    Val(Label("vscrEigenSpelnummer", "Change"),
+        [&] { VerwerkScroll(vscrEigenSpelnummer, txtEigenSpelnummer, txtSpelNummer); });
+}
+
+void frmTarpel04::HernoemBestanden(const QString& map, const QString& oud, const QString& nieuw)
+{
+    // Every file renamed so far goes back when one fails, so the deal never ends
+    // with files of two names.
+    QList<QPair<QString, QString>> gedaan;
+    try {
+        filSpellen->ZetPath(map);
+        for (int i = 0; i < filSpellen->ListCount(); ++i) {
+            const QString naam = filSpellen->List(i);
+            if (!naam.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) || Bestanden::IsKoppeling(Padnamen::InMap(map, naam)))
+                continue;
+            QString nieuweNaam = naam;
+            nieuweNaam.replace(oud, nieuw, Qt::CaseSensitive);
+            if (nieuweNaam == naam) continue;
+            Bestanden::HernoemZonderVervangen(Padnamen::InMap(map, naam), Padnamen::InMap(map, nieuweNaam));
+            gedaan.append({Padnamen::InMap(map, naam), Padnamen::InMap(map, nieuweNaam)});
+        }
+    } catch (...) {
+        for (auto it = gedaan.crbegin(); it != gedaan.crend(); ++it) {
+            try {
+                Bestanden::HernoemZonderVervangen(it->second, it->first);
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+}
+
+void frmTarpel04::cmdHerbenoem_Click()
+{
+    Val(Label("cmdHerbenoem", "Click"), [&] {
+        const QString caption = lblOudNummer->Caption();
+        const qsizetype dubbelepunt = caption.indexOf(QStringLiteral(": "));
+        const QString oud = (dubbelepunt < 0 ? QString() : caption.mid(dubbelepunt + 2)).trimmed();
+        cmdHerbenoem->setEnabled(false);
+        const QString nieuw = !txtSpelNummer->Text().isEmpty()
+                                  ? QStringLiteral("KUF_Spel ") + NummerVan(txtSpelNummer->Text())
+                                  : QStringLiteral("Spel ") + NummerVan(txtEigenSpelnummer->Text());
+        if (GetListBoxIndex(lstAfTarpel, nieuw, false) != -1) {
+            Berichten::MsgBox(MetRegels(VulIn(LeesResString(55), oud, nieuw)), Berichten::Knoppen::OK,
+                              Berichten::Icoon::Informatie, windowTitle());
+            SelecteerVakInGebruik();
+            return;
+        }
+        if (!Padnamen::IsVeiligeNaam(oud)) Gooi(FoutNr::PadNietGevonden);
+        const QDir bibliotheek(BibliotheekMap());
+        const QString oudeMap = Padnamen::InMap(bibliotheek.path(), oud);
+        const QString nieuweMap = bibliotheek.filePath(nieuw);
+        if (!QFileInfo(oudeMap).isDir()) Gooi(FoutNr::PadNietGevonden, QStringLiteral("Path not found: %1").arg(oudeMap));
+        // The files of a linked folder lie outside the library: they are not renamed.
+        if (Bestanden::IsKoppeling(oudeMap))
+            Gooi(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error: %1").arg(oudeMap));
+        Bestanden::HernoemZonderVervangen(oudeMap, nieuweMap);
+        try {
+            HernoemBestanden(nieuweMap, oud, nieuw);
+        } catch (...) {
+            try {
+                Bestanden::HernoemZonderVervangen(nieuweMap, oudeMap);
+            } catch (...) {
+            }
+            throw;
+        }
+        LeesAfTarpelSpellen();
+        // The deal now carries the new name: a second rename starts from it.
+        lblOudNummer->ZetCaption(LeesResString(53) + QStringLiteral(": ") + nieuw);
+        txtSpelNummer->ZetText(QString());
+    });
+}
+
+void frmTarpel04::cmdTerug_Click()
+{
+    Val(Label("cmdTerug", "Click"), [&] { Vensters::Ontlaad(this); });
+}
+
+void frmTarpel04::Form_KeyUp(int toets, int shift)
+{
+    Q_UNUSED(shift)
+    Val(Label("Form", "KeyUp"), [&] {
+        if (toets == 27) Vensters::Ontlaad(this);
+    });
+}
+
+void frmTarpel04::Form_QueryUnload(bool& cancel, int modus)
+{
+    Q_UNUSED(cancel)
+    Q_UNUSED(modus)
+    Val(Label("Form", "QueryUnload"), [&] { Vensterhulp::ZetHoofdvensterAan(); });
+}

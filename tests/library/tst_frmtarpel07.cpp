@@ -1,0 +1,456 @@
+// The USB window on a made-up machine whose stick is a folder: finding the stick,
+// both lists with their sort and select boxes, export and import of whole deal
+// folders, and what a copy does with links, hidden files, a full, read-only,
+// pulled or replaced stick.
+
+#include "bas_aftarpel.h"
+#include "frmtarpel01.h"
+#include "frmtarpel07.h"
+#include "machinehulp.h"
+#include "testhulp.h"
+#include "vensters.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace Bas_Aftarpel;
+using Machinehulp::Machine;
+
+namespace {
+
+const QString Geen = QStringLiteral("Kan geen USB-Drive vinden!");
+
+void MaakSpel(const QString& map, const QString& naam, const QByteArray& inhoud = "inhoud")
+{
+    for (const char* soort : {" aftarpel.txt", " informatie.txt", " Contract.txt"})
+        TestHulp::SchrijfBestand(QDir(map).filePath(naam + u'/' + naam + QLatin1String(soort)), inhoud + soort);
+}
+
+QStringList Inhoud(const QString& map)
+{
+    return QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QStringList Lijst(const VbList* l)
+{
+    QStringList uit;
+    for (int i = 0; i < l->ListCount(); ++i) uit << l->List(i);
+    return uit;
+}
+
+QStringList Gekozen(const VbList* l)
+{
+    QStringList uit;
+    for (int i = 0; i < l->ListCount(); ++i)
+        if (l->item(i)->isSelected()) uit << l->List(i);
+    return uit;
+}
+
+frmTarpel07* Open()
+{
+    Vensters::Toon(QStringLiteral("frmTarpel01"));
+    auto* hoofd = qobject_cast<frmTarpel01*>(Vensters::Geladen(QStringLiteral("frmTarpel01")));
+    hoofd->cmdImportExport->click();
+    return qobject_cast<frmTarpel07*>(Vensters::Geladen(QStringLiteral("frmTarpel07")));
+}
+
+frmTarpel01* Hoofd() { return qobject_cast<frmTarpel01*>(Vensters::Geladen(QStringLiteral("frmTarpel01"))); }
+
+void Kies(VbList* l, const QStringList& namen)
+{
+    for (const QString& n : namen) {
+        const int i = Lijst(l).indexOf(n);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
+    }
+}
+
+struct Opzet {
+    TestHulp::Omgeving o;
+    Machine m;
+    QString stick;
+    QString usb;
+    explicit Opzet(bool metStick = true, bool metMap = true)
+    {
+        if (metStick) {
+            stick = m.Stick(QStringLiteral("stick"), QStringLiteral("sdb"), QStringLiteral("STICK"));
+            usb = QDir(stick).filePath(QStringLiteral("KUF_Spellen"));
+            if (metMap) QDir().mkpath(usb);
+        }
+        m.Schijf(QStringLiteral("vda"), false);
+        m.Mount(QStringLiteral("/dev/vda"), QStringLiteral("/"), QStringLiteral("ext4"));
+        for (const char* n : {"KUF_Spel 001", "KUF_Spel 002", "Spel 003"}) MaakSpel(BibliotheekMap(), QLatin1String(n));
+    }
+    QString Entry() const { return stick + QStringLiteral(" [USB-Drive] STICK"); }
+};
+
+} // namespace
+
+class TestFrmTarpel07 : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Windows closed in a test are deleted once control is back in the event loop.
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    void zonderStick()
+    {
+        Opzet z(false);
+        auto* f = Open();
+        QVERIFY(f);
+        QVERIFY(!Hoofd()->isEnabled());
+        QCOMPARE(z.o.berichten, QStringList{Geen});
+        QCOMPARE(z.o.titels, QStringList{"Import/Export"});
+        QVERIFY(Lid::Visible(f->cmdCheckVoorUSB));
+        QCOMPARE(f->lblUSBDrive->Caption(), QStringLiteral("Geen"));
+        QCOMPARE(f->fraImporteer->Caption(), QStringLiteral("Importeer van Geen"));
+        QCOMPARE(f->lstImporteer->ListCount(), 0);
+        QCOMPARE(Lijst(f->lstExporteer), (QStringList{"KUF_Spel 001", "KUF_Spel 002", "Spel 003"}));
+        QVERIFY(!f->cmdExporteer->isEnabled() && !f->cmdImporteer->isEnabled());
+        // Still none: the message again and the button back.
+        f->cmdCheckVoorUSB->click();
+        QCOMPARE(z.o.berichten.size(), 2);
+        QVERIFY(Lid::Visible(f->cmdCheckVoorUSB));
+        // The stick put in: the search finds it and lists it.
+        z.stick = z.m.Stick(QStringLiteral("stick"), QStringLiteral("sdb"), QStringLiteral("STICK"));
+        MaakSpel(QDir(z.stick).filePath(QStringLiteral("KUF_Spellen")), QStringLiteral("Spel 009"));
+        f->cmdCheckVoorUSB->click();
+        QVERIFY(!Lid::Visible(f->cmdCheckVoorUSB));
+        QCOMPARE(f->USBDrive, z.Entry());
+        QCOMPARE(f->lblUSBDrive->Caption(), z.Entry());
+        QCOMPARE(f->fraImporteer->Caption(), QStringLiteral("Importeer van ") + z.Entry());
+        QCOMPARE(Lijst(f->lstImporteer), QStringList{"Spel 009"});
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
+    void opschriften()
+    {
+        Opzet z;
+        auto* f = Open();
+        const QString programma = QDir::toNativeSeparators(z.o.map.path());
+        QCOMPARE(f->windowTitle(), QStringLiteral("Import/Export"));
+        QCOMPARE(f->fraExporTeer->Caption(), QStringLiteral("Exporteer van ") + programma);
+        QCOMPARE(f->lblUSBStick->Caption(), QStringLiteral("Naar USB-Stick:"));
+        QCOMPARE(Twips::Left(f->lblUSBDrive), Twips::Left(f->lblUSBStick) + Twips::Width(f->lblUSBStick) + 32);
+        QCOMPARE(f->lblNaar->Caption(), QStringLiteral("Naar: ") + programma);
+        QCOMPARE(f->cmdCheckVoorUSB->Caption(), QStringLiteral("&Zoek USB-Stick"));
+        QCOMPARE(f->cmdExporteer->Caption(), QStringLiteral("Exporteer"));
+        QCOMPARE(f->cmdImporteer->Caption(), QStringLiteral("Importeer"));
+        QCOMPARE(f->chkSelecteerImporteer->Caption(), QStringLiteral("Selecteer alles"));
+        QCOMPARE(f->chkSorteerImporteer->Caption(), QStringLiteral("Sorteer hoog-&laag"));
+        QCOMPARE(f->cmdTerug->Caption(), QStringLiteral("&Terug"));
+        QVERIFY(!Lid::Visible(f->cmdCheckVoorUSB));
+        QVERIFY(z.o.berichten.isEmpty());
+    }
+
+    void stickZonderMap()
+    {
+        Opzet z(true, false);
+        auto* f = Open();
+        QCOMPARE(z.o.berichten, QStringList{QStringLiteral("Er staan geen spellen op ") + z.Entry()});
+        Kies(f->lstExporteer, {"KUF_Spel 002"});
+        QVERIFY(f->cmdExporteer->isEnabled());
+        f->cmdExporteer->click();
+        QCOMPARE(Lijst(f->lstImporteer), QStringList{"KUF_Spel 002"});
+        QCOMPARE(Inhoud(QDir(z.usb).filePath(QStringLiteral("KUF_Spel 002"))).size(), 3);
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
+    void eersteStickTelt()
+    {
+        Opzet z(false);
+        z.m.Stick(QStringLiteral("f"), QStringLiteral("sdc"), QStringLiteral("TWEE"));
+        const QString e = z.m.Stick(QStringLiteral("e"), QStringLiteral("sdb"), QStringLiteral("EEN"));
+        auto* f = Open();
+        QCOMPARE(f->USBDrive, e + QStringLiteral(" [USB-Drive] EEN"));
+    }
+
+    void allesExporteren()
+    {
+        Opzet z;
+        // Hidden files, subfolders and links stay behind; a linked deal is not offered.
+        const QString eerste = QDir(BibliotheekMap()).filePath(QStringLiteral("KUF_Spel 001"));
+        TestHulp::SchrijfBestand(QDir(eerste).filePath(QStringLiteral(".verborgen")), "x");
+        TestHulp::SchrijfBestand(QDir(eerste).filePath(QStringLiteral("sub/KUF_Spel 001 sub.txt")), "x");
+        TestHulp::SchrijfBestand(z.o.Pad(QStringLiteral("geheim.txt")), "geheim");
+        QFile::link(z.o.Pad(QStringLiteral("geheim.txt")), QDir(eerste).filePath(QStringLiteral("link.txt")));
+        QFile::link(z.o.map.path(), QDir(BibliotheekMap()).filePath(QStringLiteral("Spel 004 link")));
+        auto* f = Open();
+        QCOMPARE(Lijst(f->lstExporteer), (QStringList{"KUF_Spel 001", "KUF_Spel 002", "Spel 003"}));
+        f->chkSelecteerExporteer->click();
+        QCOMPARE(f->chkSelecteerExporteer->Caption(), QStringLiteral("De-selecteer alles"));
+        QCOMPARE(Gekozen(f->lstExporteer).size(), 3);
+        QVERIFY(f->cmdExporteer->isEnabled());
+        QCOMPARE(f->lstExporteer->currentRow(), -1);
+        f->cmdExporteer->click();
+        QCOMPARE(Inhoud(z.usb), (QStringList{"KUF_Spel 001", "KUF_Spel 002", "Spel 003"}));
+        QCOMPARE(Inhoud(QDir(z.usb).filePath(QStringLiteral("KUF_Spel 001"))),
+                 (QStringList{"KUF_Spel 001 Contract.txt", "KUF_Spel 001 aftarpel.txt", "KUF_Spel 001 informatie.txt"}));
+        QCOMPARE(TestHulp::LeesBestand(QDir(z.usb).filePath(QStringLiteral("Spel 003/Spel 003 aftarpel.txt"))),
+                 QByteArray("inhoud aftarpel.txt"));
+        QVERIFY(Gekozen(f->lstExporteer).isEmpty());
+        QCOMPARE(f->chkSelecteerExporteer->Caption(), QStringLiteral("Selecteer alles"));
+        QCOMPARE(f->chkSelecteerExporteer->Value(), 0);
+        QVERIFY(!f->cmdExporteer->isEnabled());
+        QCOMPARE(Lijst(f->lstImporteer), (QStringList{"KUF_Spel 001", "KUF_Spel 002", "Spel 003"}));
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void drieImporteren()
+    {
+        Opzet z;
+        for (const char* n : {"Spel 010", "Spel 011", "Spel 012", "Spel 013"}) MaakSpel(z.usb, QLatin1String(n), "stick");
+        // Names from the stick that could not be a path component are not offered.
+        QDir().mkpath(QDir(z.usb).filePath(QStringLiteral("slecht\x01naam")));
+        auto* f = Open();
+        QCOMPARE(Lijst(f->lstImporteer), (QStringList{"Spel 010", "Spel 011", "Spel 012", "Spel 013"}));
+        Kies(f->lstImporteer, {"Spel 010", "Spel 012", "Spel 013"});
+        QCOMPARE(Gekozen(f->lstImporteer).size(), 3);
+        QVERIFY(f->cmdImporteer->isEnabled());
+        // A click on a chosen item unchooses it.
+        Kies(f->lstImporteer, {"Spel 012"});
+        QCOMPARE(Gekozen(f->lstImporteer), (QStringList{"Spel 010", "Spel 013"}));
+        Kies(f->lstImporteer, {"Spel 010", "Spel 013"});
+        QVERIFY(!f->cmdImporteer->isEnabled());
+        Kies(f->lstImporteer, {"Spel 010", "Spel 013"});
+        Kies(f->lstImporteer, {"Spel 012"});
+        f->cmdImporteer->click();
+        QCOMPARE(Lijst(f->lstExporteer),
+                 (QStringList{"KUF_Spel 001", "KUF_Spel 002", "Spel 003", "Spel 010", "Spel 012", "Spel 013"}));
+        QCOMPARE(TestHulp::LeesBestand(QDir(BibliotheekMap()).filePath(QStringLiteral("Spel 012/Spel 012 Contract.txt"))),
+                 QByteArray("stick Contract.txt"));
+        QVERIFY(Gekozen(f->lstImporteer).isEmpty());
+        QVERIFY(!f->cmdImporteer->isEnabled());
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
+    void sorteren()
+    {
+        Opzet z;
+        auto* f = Open();
+        f->chkSelecteerExporteer->click();
+        f->chkSorteerExporteer->click();
+        QCOMPARE(Lijst(f->lstExporteer), (QStringList{"Spel 003", "KUF_Spel 002", "KUF_Spel 001"}));
+        QCOMPARE(f->chkSorteerExporteer->Caption(), QStringLiteral("Sorteer &laag-hoog"));
+        QCOMPARE(Gekozen(f->lstExporteer).size(), 3);
+        QVERIFY(f->cmdExporteer->isEnabled());
+        f->chkSelecteerExporteer->click();
+        f->chkSorteerExporteer->click();
+        QCOMPARE(Lijst(f->lstExporteer).first(), QStringLiteral("KUF_Spel 001"));
+        QVERIFY(Gekozen(f->lstExporteer).isEmpty());
+        QVERIFY(!f->cmdExporteer->isEnabled());
+    }
+
+    void sorterenZonderStick()
+    {
+        Opzet z(false);
+        auto* f = Open();
+        z.o.berichten.clear();
+        f->chkSorteerImporteer->click();
+        QCOMPARE(f->chkSorteerImporteer->Caption(), QStringLiteral("Sorteer &laag-hoog"));
+        QCOMPARE(f->lstImporteer->ListCount(), 0);
+        QVERIFY(z.o.berichten.isEmpty());
+    }
+
+    void overBestaandSpel()
+    {
+        Opzet z;
+        MaakSpel(z.usb, QStringLiteral("KUF_Spel 001"), "oud");
+        TestHulp::SchrijfBestand(QDir(z.usb).filePath(QStringLiteral("KUF_Spel 001/KUF_Spel 001 extra.txt")), "extra");
+        auto* f = Open();
+        Kies(f->lstExporteer, {"KUF_Spel 001"});
+        f->cmdExporteer->click();
+        const QDir deal(QDir(z.usb).filePath(QStringLiteral("KUF_Spel 001")));
+        QCOMPARE(TestHulp::LeesBestand(deal.filePath(QStringLiteral("KUF_Spel 001 aftarpel.txt"))),
+                 QByteArray("inhoud aftarpel.txt"));
+        QCOMPARE(TestHulp::LeesBestand(deal.filePath(QStringLiteral("KUF_Spel 001 extra.txt"))), QByteArray("extra"));
+        QCOMPARE(Inhoud(deal.path()).size(), 4);
+    }
+
+    void geenLinkGevolgd()
+    {
+        Opzet z;
+        // On the stick: a deal folder that is a link, and a file link in a deal.
+        const QString buiten = z.o.Pad(QStringLiteral("buiten"));
+        QDir().mkpath(buiten);
+        QFile::link(buiten, QDir(z.usb).filePath(QStringLiteral("KUF_Spel 002")));
+        MaakSpel(z.usb, QStringLiteral("Spel 003"));
+        QFile::link(z.o.Pad(QStringLiteral("buiten/doel.txt")), QDir(z.usb).filePath(QStringLiteral("Spel 003/Spel 003 aftarpel.txt")));
+        auto* f = Open();
+        QCOMPARE(Lijst(f->lstImporteer), QStringList{"Spel 003"});
+        // Export over them: the linked folder is reported and nothing lands outside.
+        Kies(f->lstExporteer, {"KUF_Spel 002"});
+        f->cmdExporteer->click();
+        QCOMPARE(FoutInfo.FoutIn, QStringLiteral("frmTarpel07 - cmdExporteer - Click"));
+        QVERIFY(Inhoud(buiten).isEmpty());
+        QCOMPARE(Gekozen(f->lstExporteer), QStringList{"KUF_Spel 002"});
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        // A file link of that name is replaced by the file, never written through.
+        FoutInfo = {};
+        Vensters::Ontlaad(QStringLiteral("frmTarpel08"));
+        Kies(f->lstExporteer, {"KUF_Spel 002", "Spel 003"});
+        f->cmdExporteer->click();
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+        QVERIFY(!QFileInfo::exists(z.o.Pad(QStringLiteral("buiten/doel.txt"))));
+        const QString kopie = QDir(z.usb).filePath(QStringLiteral("Spel 003/Spel 003 aftarpel.txt"));
+        QVERIFY(!QFileInfo(kopie).isSymLink());
+        QCOMPARE(TestHulp::LeesBestand(kopie), QByteArray("inhoud aftarpel.txt"));
+    }
+
+    void stickEruit()
+    {
+        Opzet z;
+        auto* f = Open();
+        z.m.Ontkoppel();
+        Kies(f->lstExporteer, {"KUF_Spel 001"});
+        f->cmdExporteer->click();
+        QCOMPARE(z.o.berichten, QStringList{Geen});
+        QVERIFY(f->cmdExporteer->isEnabled());
+        QCOMPARE(f->lblUSBDrive->Caption(), z.Entry());
+        QCOMPARE(f->fraImporteer->Caption(), QStringLiteral("Importeer van ") + z.Entry());
+        QVERIFY(!Lid::Visible(f->cmdCheckVoorUSB));
+        QVERIFY(Inhoud(z.usb).isEmpty());
+    }
+
+    void andereStick()
+    {
+        Opzet z;
+        MaakSpel(z.usb, QStringLiteral("Spel 010"), "stick");
+        auto* f = Open();
+        Kies(f->lstImporteer, {"Spel 010"});
+        // Another stick in the same place: its names are not those listed.
+        z.m.Ontkoppel();
+        z.m.Mount(QStringLiteral("/dev/vda"), QStringLiteral("/"), QStringLiteral("ext4"));
+        z.m.Label(QStringLiteral("ANDER"), QStringLiteral("sdc1"));
+        z.m.Schijf(QStringLiteral("sdc"), true);
+        z.m.Deel(QStringLiteral("sdc1"));
+        z.m.Mount(QStringLiteral("/dev/sdc1"), z.stick, QStringLiteral("vfat"));
+        f->cmdImporteer->click();
+        QVERIFY(z.o.berichten.isEmpty());
+        QCOMPARE(FoutInfo.FoutIn, QStringLiteral("frmTarpel07 - cmdImporteer - Click"));
+        QCOMPARE(FoutInfo.FoutNummer, 76.0);
+        QVERIFY(!QFileInfo::exists(QDir(BibliotheekMap()).filePath(QStringLiteral("Spel 010"))));
+        QCOMPARE(Gekozen(f->lstImporteer), QStringList{"Spel 010"});
+    }
+
+    void mapNietMeerOpDeStick()
+    {
+        Opzet z;
+        Machinehulp::EchteMount ander(z.usb, "size=64k");
+        if (!ander.gelukt) QSKIP("this machine mounts no file system for a test");
+        // KUF_Spellen lies on another file system than the stick's root.
+        auto* f = Open();
+        Kies(f->lstExporteer, {"KUF_Spel 001"});
+        f->cmdExporteer->click();
+        QCOMPARE(FoutInfo.FoutNummer, 76.0);
+        QVERIFY(Inhoud(z.usb).isEmpty());
+    }
+
+    void volleStick()
+    {
+        Opzet z(true, false);
+        Machinehulp::EchteMount klein(z.stick, "size=16k");
+        if (!klein.gelukt) QSKIP("this machine mounts no file system for a test");
+        QDir().mkpath(z.usb);
+        const QByteArray groot(6000, 'x');
+        for (const char* n : {"KUF_Spel 001", "KUF_Spel 002", "Spel 003"}) MaakSpel(BibliotheekMap(), QLatin1String(n), groot);
+        auto* f = Open();
+        f->chkSelecteerExporteer->click();
+        f->cmdExporteer->click();
+        QCOMPARE(FoutInfo.FoutIn, QStringLiteral("frmTarpel07 - cmdExporteer - Click"));
+        QCOMPARE(FoutInfo.FoutNummer, 61.0);
+        // Every file on the stick is whole; no temporary file is left; what was
+        // not copied stays selected.
+        int bestanden = 0;
+        for (const QString& deal : Inhoud(z.usb)) {
+            for (const QString& b : Inhoud(QDir(z.usb).filePath(deal))) {
+                QVERIFY2(!b.startsWith(u'.'), qPrintable(b));
+                QCOMPARE(TestHulp::LeesBestand(QDir(z.usb).filePath(deal + u'/' + b)),
+                         TestHulp::LeesBestand(QDir(BibliotheekMap()).filePath(deal + u'/' + b)));
+                ++bestanden;
+            }
+        }
+        QVERIFY(bestanden < 9);
+        QVERIFY(!Gekozen(f->lstExporteer).isEmpty());
+        QVERIFY(Gekozen(f->lstExporteer).size() <= 3);
+        QCOMPARE(Gekozen(f->lstExporteer).last(), QStringLiteral("Spel 003"));
+    }
+
+    void alleenLezen()
+    {
+        Opzet z;
+        Machinehulp::EchteMount ro(z.stick, "size=64k");
+        if (ro.gelukt) {
+            QDir().mkpath(z.usb);
+            ro.Alleenlezen();
+        } else {
+            if (::geteuid() == 0) QSKIP("as root a read-only folder is still written");
+            QFile::setPermissions(z.usb, QFile::ReadOwner | QFile::ExeOwner);
+        }
+        auto* f = Open();
+        Kies(f->lstExporteer, {"KUF_Spel 001"});
+        f->cmdExporteer->click();
+        QCOMPARE(FoutInfo.FoutIn, QStringLiteral("frmTarpel07 - cmdExporteer - Click"));
+        QCOMPARE(FoutInfo.FoutNummer, 75.0);
+        QVERIFY(Inhoud(z.usb).isEmpty());
+        QCOMPARE(Gekozen(f->lstExporteer), QStringList{"KUF_Spel 001"});
+        if (!ro.gelukt) QFile::setPermissions(z.usb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void naamDieDeStickNietHoudt()
+    {
+        Opzet z;
+        // A file where the deal folder should go: reported, nothing mangled.
+        TestHulp::SchrijfBestand(QDir(z.usb).filePath(QStringLiteral("KUF_Spel 001")), "een bestand");
+        auto* f = Open();
+        Kies(f->lstExporteer, {"KUF_Spel 001"});
+        f->cmdExporteer->click();
+        QCOMPARE(FoutInfo.FoutNummer, 75.0);
+        QCOMPARE(TestHulp::LeesBestand(QDir(z.usb).filePath(QStringLiteral("KUF_Spel 001"))), QByteArray("een bestand"));
+    }
+
+    void hoofdvensterWeerActief()
+    {
+        Opzet z;
+        MaakSpel(z.usb, QStringLiteral("Spel 010"), "stick");
+        auto* f = Open();
+        f->chkSelecteerImporteer->click();
+        f->cmdImporteer->click();
+        QTest::keyClick(f->lstExporteer, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(Hoofd()->isEnabled());
+        QCOMPARE(Lijst(Hoofd()->lstSpellen), (QStringList{"KUF_Spel 001", "KUF_Spel 002", "Spel 003", "Spel 010"}));
+        // Opened again: afresh, with a new search.
+        auto* g = Open();
+        QVERIFY(g);
+        QCOMPARE(g->chkSelecteerImporteer->Caption(), QStringLiteral("Selecteer alles"));
+        QCOMPARE(Lijst(g->lstImporteer), QStringList{"Spel 010"});
+    }
+
+    void sluiten_data()
+    {
+        QTest::addColumn<int>("manier");
+        QTest::newRow("terug") << 0;
+        QTest::newRow("escape") << 1;
+        QTest::newRow("sluitvak") << 2;
+    }
+
+    void sluiten()
+    {
+        QFETCH(int, manier);
+        Opzet z;
+        auto* f = Open();
+        QVERIFY(!Hoofd()->isEnabled());
+        if (manier == 0) f->cmdTerug->click();
+        if (manier == 1) QTest::keyClick(f->lstImporteer, Qt::Key_Escape);
+        if (manier == 2) f->close();
+        QCoreApplication::processEvents();
+        QVERIFY(Hoofd()->isEnabled());
+        QVERIFY(!Vensters::Geladen(QStringLiteral("frmTarpel07")));
+    }
+};
+
+REGISTREER_TEST(TestFrmTarpel07)
+#include "tst_frmtarpel07.moc"

@@ -1,0 +1,204 @@
+// The keystroke sender: the events a key string becomes, the queue's growth, and
+// the keys reaching the focused box.
+
+#include "fout.h"
+#include "msendinput.h"
+#include "testhulp.h"
+#include "toetsenbord.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+// Each event as "<key code>d" for a press or "<key code>u<scan code>" for a release
+// (hexadecimal), "e" for the extended flag, "U<code unit>" for a Unicode event.
+QString Beschrijf(const QList<MSendInput::KeyEvent>& events)
+{
+    QStringList uit;
+    for (const auto& e : events) {
+        QString s;
+        if (e.dwFlags & Toetsenbord::Unicode)
+            s = QStringLiteral("U%1%2").arg(e.wScan, 0, 16).arg(e.dwFlags & Toetsenbord::Los ? "u" : "d");
+        else if (e.dwFlags & Toetsenbord::Los)
+            s = QStringLiteral("%1u%2").arg(e.wVk, 0, 16).arg(e.wScan, 0, 16);
+        else
+            s = QStringLiteral("%1d").arg(e.wVk, 0, 16) + (e.dwFlags & Toetsenbord::Uitgebreid ? "e" : "");
+        if (!(e.dwFlags & Toetsenbord::Los) && !(e.dwFlags & Toetsenbord::Unicode) && e.wScan != 0) s += "!scan";
+        if (e.type != 1 || e.time != 0 || e.dwExtraInfo != 0) s += "!veld";
+        uit << s;
+    }
+    return uit.join(u' ');
+}
+
+const char* kA = "41d 41u1e";
+
+} // namespace
+
+class TestMSendInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        Toetsenbord::ZetCapsLock(false);
+        Toetsenbord::ZetOntvanger({});
+    }
+
+    void gebeurtenissen_data()
+    {
+        QTest::addColumn<QString>("toetsen");
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("shift end") << "+{END}" << "10d 23de 23u4f 10u0";
+        QTest::newRow("leeg") << "" << "";
+        QTest::newRow("tilde is enter") << "~" << "dd du1c";
+        QTest::newRow("accolade tilde") << "{~}" << "10d c0d c0u29 10u0";
+        QTest::newRow("accolade plus") << "{+}" << "10d bbd bbud 10u0";
+        QTest::newRow("accolade procent") << "{%}" << "10d 35d 35u6 10u0";
+        QTest::newRow("accolade dakje") << "{^}" << "10d 36d 36u7 10u0";
+        QTest::newRow("accolade haakje") << "{(}" << "10d 39d 39ua 10u0";
+        QTest::newRow("accolade open") << "{{}" << "10d dbd dbu1a 10u0";
+        QTest::newRow("accolade sluit") << "{}}" << "10d ddd ddu1b 10u0";
+        QTest::newRow("herhaling") << "{a 3}" << QStringLiteral("%1 %1 %1").arg(kA);
+        QTest::newRow("herhaling 0") << "{LEFT 0}" << "25de 25u4b";
+        QTest::newRow("herhaling negatief") << "{LEFT -2}" << "25de 25u4b";
+        QTest::newRow("herhaling geen getal") << "{LEFT x}" << "25de 25u4b";
+        QTest::newRow("twee blanco's") << "{LEFT  3}" << "25de 25u4b";
+        QTest::newRow("half naar even") << "{a 2.5}" << QStringLiteral("%1 %1").arg(kA);
+        QTest::newRow("half naar even op") << "{TAB 3.5}" << "9d 9uf 9d 9uf 9d 9uf 9d 9uf";
+        QTest::newRow("kleine letters") << "{left}" << "25de 25u4b";
+        QTest::newRow("pause niet uitgebreid") << "{PAUSE}{BREAK}" << "13d 13u45 13de 13u45";
+        QTest::newRow("f16") << "{F16}{f1}" << "7fd 7fu67 70d 70u3b";
+        QTest::newRow("onbekende naam") << "{XYZ}" << "10d 58d 58u2d 10u0";
+        QTest::newRow("open accolade valt weg") << "abc{" << "41d 41u1e 42d 42u30 43d 43u2e";
+        QTest::newRow("open haakje valt weg") << "a(bc" << "41d 41u1e 42d 42u30 43d 43u2e";
+        QTest::newRow("leeg groepje") << "()" << "10d 30d 30ub 10u0";
+        QTest::newRow("ctrl over groep") << "^(a+b)" << "11d 41d 41u1e 10d bbd bbud 10u0 42d 42u30 11u0";
+        QTest::newRow("shift over groep") << "+(ab)" << "10d 41d 41u1e 42d 42u30 10u0";
+        QTest::newRow("geneste modifiers") << "+^a" << "10d 11d 41d 41u1e 11u0 10u0";
+        QTest::newRow("hoofdletter onder plus") << "+A" << "10d 41d 41u1e 10u0";
+        QTest::newRow("hoofdletter") << "A" << "10d 41d 41u1e 10u0";
+        QTest::newRow("modifier aan het eind") << "a%" << "41d 41u1e 12d 12u0";
+        QTest::newRow("euro") << QStringLiteral("\u20AC") << "U20acd U20acu";
+        QTest::newRow("grieks") << QStringLiteral("\u03B1") << "U3b1d U3b1u";
+        QTest::newRow("zonder toets") << QStringLiteral("\u00E9") << "Ue9d Ue9u";
+        QTest::newRow("ctrl-letter teken") << QStringLiteral("\x01") << "11d 12d 41d 41u1e 11u0 12u0";
+        QTest::newRow("cijfer en leesteken") << "1;" << "31d 31u2 bad bau27";
+    }
+
+    void gebeurtenissen()
+    {
+        QFETCH(QString, toetsen);
+        QFETCH(QString, verwacht);
+        QCOMPARE(Beschrijf(MSendInput::ParseKeyString(toetsen).events), verwacht);
+    }
+
+    void capsLock_data()
+    {
+        QTest::addColumn<QString>("toetsen");
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("kleine letter krijgt shift") << "a" << "10d 41d 41u1e 10u0";
+        QTest::newRow("hoofdletter zonder") << "A" << kA;
+        QTest::newRow("cijfer niet") << "1" << "31d 31u2";
+        QTest::newRow("leesteken niet") << "!" << "10d 31d 31u2 10u0";
+        QTest::newRow("accolade niet") << "{a}" << kA;
+    }
+
+    void capsLock()
+    {
+        QFETCH(QString, toetsen);
+        QFETCH(QString, verwacht);
+        Toetsenbord::ZetCapsLock(true);
+        QCOMPARE(Beschrijf(MSendInput::ParseKeyString(toetsen).events), verwacht);
+    }
+
+    void sleutelTabel()
+    {
+        QCOMPARE(MSendInput::KeyNameCount(), 46);
+        QCOMPARE(MSendInput::LookupKeyCode(QStringLiteral("prtsc")), 44);
+        QCOMPARE(MSendInput::LookupKeyCode(QStringLiteral("NOPE")), 0);
+        QVERIFY(MSendInput::IsExtendedKey(QStringLiteral("numlock")));
+        QVERIFY(!MSendInput::IsExtendedKey(QStringLiteral("SCROLLLOCK")));
+        QVERIFY(!MSendInput::IsExtendedKey(QStringLiteral("NOPE")));
+    }
+
+    void wachtrijGroeit()
+    {
+        // 260 letters of two events: the room check after the 244th token grows it once.
+        const auto w = MSendInput::ParseKeyString(QString(260, u'a'));
+        QCOMPARE(w.events.size(), 520);
+        QCOMPARE(w.capaciteit, 1023);
+        QCOMPARE(MSendInput::ParseKeyString(QStringLiteral("a")).capaciteit, 512);
+        // One token of 1,200 events grows within itself.
+        const auto groot = MSendInput::ParseKeyString(QStringLiteral("{a 600}"));
+        QCOMPARE(groot.events.size(), 1200);
+        QVERIFY(groot.capaciteit >= 1200 + 25);
+    }
+
+    void teGroteHerhalingIsOverloop()
+    {
+        int ontvangen = 0;
+        Toetsenbord::ZetOntvanger([&](const QList<Toetsenbord::Invoer>&) { ++ontvangen; });
+        QString toetsen = QStringLiteral("a{a 40000}");
+        bool wachten = false;
+        QCOMPARE(TestHulp::FoutVan([&] { MSendInput::SendKeyString(toetsen, wachten); }), int(FoutNr::Overloop));
+        QCOMPARE(ontvangen, 0);
+    }
+
+    void eenBatchOfNiets()
+    {
+        QList<QList<Toetsenbord::Invoer>> batches;
+        Toetsenbord::ZetOntvanger([&](const QList<Toetsenbord::Invoer>& b) { batches << b; });
+        bool wachten = false;
+        QString leeg;
+        MSendInput::SendKeyString(leeg, wachten);
+        QCOMPARE(batches.size(), 0);
+        QString toetsen = QStringLiteral("+{END}ab");
+        MSendInput::SendKeyString(toetsen, wachten);
+        QCOMPARE(batches.size(), 1);
+        QCOMPARE(batches[0].size(), 8);
+    }
+
+    void shiftEndSelecteertTotHetEind()
+    {
+        QLineEdit vak;
+        vak.setText(QStringLiteral("12345"));
+        vak.show();
+        vak.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&vak));
+        vak.setFocus();
+        vak.setCursorPosition(2);
+        QString toetsen = QStringLiteral("+{END}");
+        bool wachten = false;
+        MSendInput::SendKeyString(toetsen, wachten);
+        QCOMPARE(vak.selectedText(), QStringLiteral("345"));
+        // Typed characters replace the selection, through the layout and as Unicode.
+        toetsen = QStringLiteral("9+a\u20AC");
+        MSendInput::SendKeyString(toetsen, wachten);
+        QCOMPARE(vak.text(), QStringLiteral("129A\u20AC"));
+    }
+
+    void naarHetNieuweVensterAlsHetOudeUitStaat()
+    {
+        // The window that opened the new one is disabled and still active.
+        QWidget oud;
+        auto* oudVak = new QLineEdit(&oud);
+        oud.show();
+        oud.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&oud));
+        oudVak->setFocus();
+        oud.setEnabled(false);
+        QWidget nieuw;
+        auto* vak = new QLineEdit(QStringLiteral("123"), &nieuw);
+        nieuw.show();
+        vak->setFocus();
+        vak->setCursorPosition(0);
+        QString toetsen = QStringLiteral("+{END}");
+        bool wachten = false;
+        MSendInput::SendKeyString(toetsen, wachten);
+        QCOMPARE(vak->selectedText(), QStringLiteral("123"));
+    }
+};
+
+REGISTREER_TEST(TestMSendInput)
+#include "tst_msendinput.moc"
