@@ -3,6 +3,7 @@
 #include "bas_aftarpel.h"
 #include "frmtarpel01.h"
 #include "frmtarpel02.h"
+#include "frmtarpel03.h"
 #include "frmtarpel08.h"
 #include "kaarten.h"
 #include "vensters.h"
@@ -11,6 +12,7 @@ void RegistreerVensters()
 {
     Vensters::Registreer(QStringLiteral("frmTarpel01"), [] { return new frmTarpel01; });
     Vensters::Registreer(QStringLiteral("frmTarpel02"), [] { return new frmTarpel02; });
+    Vensters::Registreer(QStringLiteral("frmTarpel03"), [] { return new frmTarpel03; });
     Vensters::Registreer(QStringLiteral("frmTarpel08"), [] { return new frmTarpel08; });
     Bas_Aftarpel::ZetVariabelenOpNulHaak = &Kaarten::ZetVariabelenOpNul;
 }

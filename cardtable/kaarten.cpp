@@ -407,6 +407,7 @@ void ToonBieding(Formulier& frm)
                     VbLabel* noot = frm.Geef<VbLabel>(QStringLiteral("lblA") + seat, i);
                     bod->ZetCaption(Deel(delen, 0));
                     const QString& code = Deel(delen, 1);
+                    Lid::ZetTag(bod, code);
                     // Only the five codes name a picture; anything else leaves the cell's.
                     if (code.size() == 1 && code[0] >= u'0' && code[0] <= u'4') sym->ZetPicture(106 + (code[0].unicode() - u'0'));
                     noot->ZetCaption(Deel(delen, 2));
