@@ -197,6 +197,12 @@ void frmTarpel01::cmdWissen_Click()
         cmdWissen->setEnabled(false);
         cmdHerbenoem->setEnabled(false);
         cmdTarpel->setEnabled(false);
+        // Nothing highlighted (the highlight cleared after a choice): there is no
+        // deal to ask about.
+        if (lstSpellen->ListIndex() == -1) {
+            Lid::SetFocus(cmdFocus);
+            return;
+        }
         const QString naam = lstSpellen->Text();
         if (!Padnamen::IsVeiligeNaam(naam)) Gooi(FoutNr::PadNietGevonden);
         const QString map = QDir(BibliotheekMap()).filePath(naam);

@@ -232,19 +232,45 @@ VbList::VbList(QWidget* ouder) : QListWidget(ouder)
     // Every entry is one line of text in one font; the view need not measure each
     // of thousands of entries.
     setUniformItemSizes(true);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!m_zetten) emit Click();
-    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &VbList::VolgKeuze);
+    // Rows inserted or removed above the chosen entry move it.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { m_index = GekozenRij(); });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { m_index = GekozenRij(); });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_index = GekozenRij(); });
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         // A click on the entry already chosen raises Click as well; a click that
         // changed the entry raised it already.
-        if (row(item) == m_rijVoorDruk && !m_zetten) emit Click();
+        if (row(item) == m_rijVoorDruk && row(item) == m_index && !m_zetten) emit Click();
     });
+}
+
+int VbList::GekozenRij() const
+{
+    const QModelIndexList gekozen = selectionModel()->selectedIndexes();
+    return gekozen.isEmpty() ? -1 : gekozen.first().row();
+}
+
+void VbList::VolgKeuze()
+{
+    const int nieuw = GekozenRij();
+    if (nieuw == m_index) return;
+    m_index = nieuw;
+    if (!m_zetten) emit Click();
+}
+
+void VbList::focusInEvent(QFocusEvent* e)
+{
+    // Taking the focus gives the view a current row of its own; with nothing
+    // chosen the list keeps none, so the first arrow key chooses the first entry.
+    const bool zonderRij = !currentIndex().isValid();
+    QListWidget::focusInEvent(e);
+    if (zonderRij && m_index < 0 && currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void VbList::mousePressEvent(QMouseEvent* e)
 {
-    m_rijVoorDruk = currentRow();
+    m_rijVoorDruk = m_index;
     QListWidget::mousePressEvent(e);
 }
 
@@ -269,6 +295,7 @@ void VbList::Clear()
 {
     m_zetten = true;
     clear();
+    m_index = -1;
     m_zetten = false;
 }
 
@@ -281,22 +308,28 @@ QString VbList::List(int index) const
 void VbList::ZetListIndex(int index)
 {
     if (index < -1 || index >= count()) Gooi(380, QStringLiteral("Invalid property value"));
-    setCurrentRow(index);
-    if (index == -1) clearSelection();
+    if (index == -1) {
+        clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    } else {
+        setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    }
 }
 
-QString VbList::Text() const
-{
-    const int r = currentRow();
-    return r >= 0 ? item(r)->text() : QString();
-}
+QString VbList::Text() const { return m_index >= 0 && m_index < count() ? item(m_index)->text() : QString(); }
 
 void VbList::RemoveItem(int index)
 {
     if (index < 0 || index >= count()) Gooi(5);
-    // Removing the chosen entry moves the selection without a Click.
+    // Removing the chosen entry leaves nothing chosen, without a Click.
     m_zetten = true;
+    const bool gekozen = index == m_index;
     delete takeItem(index);
+    if (gekozen) {
+        clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    m_index = GekozenRij();
     m_zetten = false;
 }
 

@@ -121,7 +121,7 @@ class VbList : public QListWidget {
     Q_OBJECT
 public:
     explicit VbList(QWidget* ouder = nullptr);
-    // A sorted list keeps its entries in text order, as the original's sorted list box.
+    // A sorted list keeps its entries in text order.
     void ZetSorted(bool aan) { m_gesorteerd = aan; }
     bool Sorted() const { return m_gesorteerd; }
     void AddItem(const QString& tekst);
@@ -129,7 +129,10 @@ public:
     int ListCount() const { return count(); }
     // Error 381 (invalid property array index) outside 0 .. ListCount - 1.
     QString List(int index) const;
-    int ListIndex() const { return currentRow(); }
+    // The highlighted entry, -1 when none is: ListIndex, Text and Click follow
+    // what the user sees, never Qt's current row alone (which the list takes on
+    // focus and keeps when the highlight is cleared).
+    int ListIndex() const { return m_index; }
     void ZetListIndex(int index);
     QString Text() const;
     void RemoveItem(int index);
@@ -138,11 +141,15 @@ signals:
     void Click();
 
 protected:
+    void focusInEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    int GekozenRij() const;
+    void VolgKeuze();
     bool m_gesorteerd = false;
     bool m_zetten = false;
+    int m_index = -1;
     int m_rijVoorDruk = -2;
 };
 

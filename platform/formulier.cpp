@@ -22,6 +22,7 @@ QPointer<Formulier>& LaatstActief()
 struct Register {
     QHash<QString, Vensters::Fabriek> fabrieken;
     QList<QPointer<Formulier>> geladen;
+    QList<QPointer<Formulier>> activatieVolgorde; // the last activated at the end
     std::function<void()> eindeHaak;
     bool beeindigd = false;
 };
@@ -38,6 +39,42 @@ std::function<int(const Berichten::Vraag&)>& Beantwoorder()
 {
     static std::function<int(const Berichten::Vraag&)> b;
     return b;
+}
+
+// A window that may take the activation: loaded, shown and enabled.
+bool KanActief(Formulier* f)
+{
+    return f && Reg().geladen.contains(QPointer<Formulier>(f)) && f->isVisible() && f->isEnabled();
+}
+
+// After a window of ours went away, the window that becomes active gets its
+// activation. The window system may choose one itself (a window manager does);
+// without one (no window manager, offscreen) nothing would become active, so the
+// window activated last before it, else the last loaded, takes it.
+void ActiveerVolgende()
+{
+    if (Vensters::IsBeeindigd()) return;
+    Formulier* laatst = LaatstActief();
+    if (laatst && Reg().geladen.contains(QPointer<Formulier>(laatst)) && laatst->isVisible()) return;
+    Formulier* volgende = qobject_cast<Formulier*>(QApplication::activeWindow());
+    if (!KanActief(volgende)) volgende = nullptr;
+    for (qsizetype i = Reg().activatieVolgorde.size() - 1; i >= 0 && !volgende; --i)
+        if (KanActief(Reg().activatieVolgorde[i])) volgende = Reg().activatieVolgorde[i];
+    for (qsizetype i = Reg().geladen.size() - 1; i >= 0 && !volgende; --i)
+        if (KanActief(Reg().geladen[i])) volgende = Reg().geladen[i];
+    if (!volgende) return;
+    if (!volgende->isActiveWindow()) {
+        volgende->raise();
+        volgende->activateWindow();
+    }
+    volgende->Activeer();
+}
+
+// Runs once the unloading has finished: the closing window's own handler comes
+// first, and it may have shown or enabled the window that follows.
+void NaOntladen()
+{
+    QMetaObject::invokeMethod(qApp, &ActiveerVolgende, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -177,6 +214,10 @@ void Formulier::Activeer()
 {
     if (LaatstActief() == this) return;
     LaatstActief() = this;
+    auto& volgorde = Reg().activatieVolgorde;
+    volgorde.removeAll(QPointer<Formulier>(this));
+    volgorde.removeAll(QPointer<Formulier>());
+    volgorde.append(this);
     Form_Activate();
 }
 
@@ -254,7 +295,10 @@ void Formulier::closeEvent(QCloseEvent* e)
         if (LaatstActief() == this) LaatstActief() = nullptr;
         hide();
         deleteLater();
-        if (Vensters::AlleGeladen().isEmpty()) Vensters::Einde();
+        if (Vensters::AlleGeladen().isEmpty())
+            Vensters::Einde();
+        else
+            NaOntladen();
     }
 }
 
@@ -323,7 +367,10 @@ bool Ontlaad(Formulier* f)
         f->hide();
         f->deleteLater();
         // The program ends when no window remains loaded.
-        if (AlleGeladen().isEmpty()) Einde();
+        if (AlleGeladen().isEmpty())
+            Einde();
+        else
+            NaOntladen();
     }
     return true;
 }
@@ -351,6 +398,7 @@ void Reset()
     for (const auto& f : Reg().geladen)
         if (f) delete f.data();
     Reg().geladen.clear();
+    Reg().activatieVolgorde.clear();
     Reg().beeindigd = false;
     LaatstActief() = nullptr;
 }

@@ -18,11 +18,21 @@ using namespace Bas_Aftarpel;
 
 namespace {
 
-// A window of another subsystem, standing in for the real one.
+// A window of another subsystem, standing in for the real one: as it closes it
+// enables the main window again, or shows it (the preparation window).
 class Ander : public Formulier {
     Q_OBJECT
 public:
     explicit Ander(const QString& naam) : Formulier(naam) {}
+    void Form_QueryUnload(bool& cancel, int modus) override
+    {
+        Q_UNUSED(cancel)
+        Q_UNUSED(modus)
+        if (Naam() == QStringLiteral("frmTarpel03"))
+            Vensters::Toon(QStringLiteral("frmTarpel01"));
+        else
+            Vensters::Geef(QStringLiteral("frmTarpel01"))->setEnabled(true);
+    }
 };
 
 const QStringList AndereVensters = {"frmTarpel03", "frmTarpel04", "frmTarpel05", "frmTarpel07"};
@@ -52,9 +62,10 @@ QStringList Lijst(const frmTarpel01* f)
 // Which of cmdHerbenoem, cmdWissen and cmdTarpel are enabled, as "HWT" letters.
 QString DealKnoppen(const frmTarpel01* f)
 {
-    return QString(f->cmdHerbenoem->isEnabled() ? QStringLiteral("H") : QString()) +
-           (f->cmdWissen->isEnabled() ? QStringLiteral("W") : QString()) +
-           (f->cmdTarpel->isEnabled() ? QStringLiteral("T") : QString());
+    // A button's own state, whether or not the window is disabled.
+    return QString(f->cmdHerbenoem->isEnabledTo(f) ? QStringLiteral("H") : QString()) +
+           (f->cmdWissen->isEnabledTo(f) ? QStringLiteral("W") : QString()) +
+           (f->cmdTarpel->isEnabledTo(f) ? QStringLiteral("T") : QString());
 }
 
 QString Opschrift(QObject* o)
@@ -189,6 +200,49 @@ private slots:
         f->lstSpellen->ZetListIndex(-1); // no entry: nothing else happens
         QCOMPARE(SpelNaam, QStringLiteral("Spel 005"));
         QCOMPARE(DealKnoppen(f), QStringLiteral("HWT"));
+    }
+
+    void tabKiestGeenSpel()
+    {
+        // The list takes the focus by Tab: nothing is highlighted, so nothing is
+        // chosen and the deal buttons stay off.
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"KUF_Spel 001", "Spel 005"});
+        frmTarpel01* f = Open();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(f->cmdFocus->hasFocus());
+        QTest::keyClick(f->cmdFocus, Qt::Key_Tab);
+        QVERIFY(f->lstSpellen->hasFocus());
+        QCOMPARE(f->lstSpellen->ListIndex(), -1);
+        QCOMPARE(f->lstSpellen->Text(), QString());
+        QCOMPARE(SpelNaam, QString());
+        QCOMPARE(DealKnoppen(f), QString());
+        QTest::keyClick(f->lstSpellen, Qt::Key_Down); // the first arrow chooses the first deal
+        QCOMPARE(SpelNaam, QStringLiteral("KUF_Spel 001"));
+        QCOMPARE(DealKnoppen(f), QStringLiteral("HWT"));
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
+    void keuzeGewistWistNiets()
+    {
+        // Ctrl+click clears the highlight of the chosen deal: Wissen then has no
+        // deal to ask about and deletes nothing.
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"KUF_Spel 001", "Spel 005"});
+        frmTarpel01* f = Open();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        const QPoint tweede = f->lstSpellen->visualItemRect(f->lstSpellen->item(1)).center();
+        QTest::mouseClick(f->lstSpellen->viewport(), Qt::LeftButton, {}, tweede);
+        QCOMPARE(SpelNaam, QStringLiteral("Spel 005"));
+        QTest::mouseClick(f->lstSpellen->viewport(), Qt::LeftButton, Qt::ControlModifier, tweede);
+        QCOMPARE(f->lstSpellen->ListIndex(), -1);
+        QCOMPARE(f->lstSpellen->Text(), QString());
+        QTest::mouseClick(f->cmdWissen, Qt::LeftButton);
+        QVERIFY(o.vragen.isEmpty());
+        QCOMPARE(Lijst(f), (QStringList{"KUF_Spel 001", "Spel 005"}));
+        QVERIFY(QFileInfo::exists(o.Pad(QStringLiteral("aftarpel/Spel 005/Spel 005 Contract.txt"))));
+        QCOMPARE(DealKnoppen(f), QString());
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
     }
 
     void legeBibliotheek_data()
@@ -370,15 +424,19 @@ private slots:
         QVERIFY(ander->isVisible());
         QCOMPARE(f->isEnabled(), hoofdAan);
 
-        // Back to the main window: the library is listed afresh and the other
-        // window closes.
+        // The other window closes by its close box: the main window is active
+        // again, lists the library afresh and turns the deal buttons off.
+        QVERIFY(QTest::qWaitForWindowActive(ander));
+        QCOMPARE(DealKnoppen(f), QStringLiteral("HWT"));
         MaakSpellen(o, {"Spel 002"});
-        f->setEnabled(true);
-        Vensters::Toon(f);
+        ander->close();
         QVERIFY(!Vensters::Geladen(venster));
-        QCOMPARE(Lijst(f), (QStringList{"Spel 001", "Spel 002"}));
+        QTRY_COMPARE(Lijst(f), (QStringList{"Spel 001", "Spel 002"}));
+        QVERIFY(f->isEnabled());
+        QTRY_VERIFY(f->isActiveWindow());
         QCOMPARE(DealKnoppen(f), QString());
         QCOMPARE(o.eindes, 0);
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
     }
 
     void bibliotheekOnbereikbaar()

@@ -225,6 +225,75 @@ private slots:
         QCOMPARE(klik.count(), 3);
     }
 
+    void lijstVolgtZichtbareKeuze()
+    {
+        // The list takes a current row when it gets the focus and keeps it when
+        // the highlight is cleared; only the highlight counts.
+        QWidget w;
+        w.resize(240, 260);
+        auto* knop = new QPushButton(QStringLiteral("knop"), &w);
+        knop->setGeometry(0, 0, 100, 20);
+        auto* lijst = new VbList(&w);
+        lijst->setGeometry(0, 30, 200, 200);
+        for (const char* s : {"Spel 001", "Spel 002", "Spel 003"}) lijst->AddItem(QLatin1String(s));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        knop->setFocus();
+        QSignalSpy klik(lijst, &VbList::Click);
+
+        QTest::keyClick(knop, Qt::Key_Tab); // the focus enters the list
+        QVERIFY(lijst->hasFocus());
+        QCOMPARE(lijst->ListIndex(), -1);
+        QCOMPARE(lijst->Text(), QString());
+        QCOMPARE(klik.count(), 0);
+
+        QTest::keyClick(lijst, Qt::Key_Down); // the first arrow chooses the first entry
+        QCOMPARE(lijst->ListIndex(), 0);
+        QCOMPARE(lijst->Text(), QStringLiteral("Spel 001"));
+        QCOMPARE(klik.count(), 1);
+
+        QTest::keyClick(lijst, Qt::Key_Down);
+        QCOMPARE(lijst->ListIndex(), 1);
+        QCOMPARE(klik.count(), 2);
+        QTest::keyClick(lijst, Qt::Key_Space, Qt::ControlModifier); // clears the highlight
+        QVERIFY(lijst->selectedItems().isEmpty());
+        QCOMPARE(lijst->currentRow(), 1);
+        QCOMPARE(lijst->ListIndex(), -1);
+        QCOMPARE(lijst->Text(), QString());
+        QCOMPARE(klik.count(), 3);
+
+        const QPoint tweede = lijst->visualItemRect(lijst->item(1)).center();
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, tweede);
+        QCOMPARE(lijst->ListIndex(), 1);
+        QCOMPARE(lijst->Text(), QStringLiteral("Spel 002"));
+        QCOMPARE(klik.count(), 4);
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, Qt::ControlModifier, tweede);
+        QVERIFY(lijst->selectedItems().isEmpty());
+        QCOMPARE(lijst->ListIndex(), -1);
+        QCOMPARE(lijst->Text(), QString());
+        QCOMPARE(klik.count(), 5);
+
+        const QPoint derde = lijst->visualItemRect(lijst->item(2)).center();
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, derde);
+        QCOMPARE(lijst->ListIndex(), 2);
+        QCOMPARE(klik.count(), 6);
+        // A click below the entries: whatever stays highlighted is what counts.
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, QPoint(20, 190));
+        const QList<QListWidgetItem*> zichtbaar = lijst->selectedItems();
+        QCOMPARE(lijst->ListIndex(), zichtbaar.isEmpty() ? -1 : lijst->row(zichtbaar.first()));
+        QCOMPARE(lijst->Text(), zichtbaar.isEmpty() ? QString() : zichtbaar.first()->text());
+
+        lijst->ZetListIndex(1);
+        lijst->RemoveItem(1); // the chosen entry goes: nothing is chosen
+        QVERIFY(lijst->selectedItems().isEmpty());
+        QCOMPARE(lijst->ListIndex(), -1);
+        QCOMPARE(lijst->Text(), QString());
+        lijst->ZetListIndex(1);
+        lijst->RemoveItem(0); // an entry above it: the same entry stays chosen
+        QCOMPARE(lijst->ListIndex(), 0);
+        QCOMPARE(lijst->Text(), QStringLiteral("Spel 003"));
+    }
+
     void lijstSorted()
     {
         VbList lijst;

@@ -28,6 +28,7 @@ public:
     {
         modi << modus;
         cancel = weiger;
+        if (!cancel && schakelAan) schakelAan->setEnabled(true);
     }
     void Form_KeyUp(int toets, int shift) override
     {
@@ -40,6 +41,7 @@ public:
     QList<int> modi;
     QList<int> toetsen;
     bool weiger = false;
+    QPointer<QWidget> schakelAan; // enabled again when this window closes
 };
 
 Proef* Venster(const char* naam) { return qobject_cast<Proef*>(Vensters::Geef(QLatin1String(naam))); }
@@ -128,6 +130,66 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(a->activaties, 1);
         QCOMPARE(b->activaties, 1);
+    }
+
+    void activatieTerugNaSluiten_data()
+    {
+        QTest::addColumn<bool>("sluitvak");
+        QTest::addColumn<bool>("schakeltAan");
+        QTest::newRow("close box") << true << true;
+        QTest::newRow("unloaded by code") << false << true;
+        QTest::newRow("left disabled") << true << false;
+    }
+
+    void activatieTerugNaSluiten()
+    {
+        // A window that disabled A enables it again as it closes: A becomes the
+        // active window again and its activation runs, with no window manager to
+        // hand it over.
+        QFETCH(bool, sluitvak);
+        QFETCH(bool, schakeltAan);
+        Vensters::Toon(QStringLiteral("frmA"));
+        Proef* a = Venster("frmA");
+        QVERIFY(QTest::qWaitForWindowActive(a));
+        a->setEnabled(false);
+        Vensters::Toon(QStringLiteral("frmB"));
+        QPointer<Proef> b = Venster("frmB");
+        if (schakeltAan) b->schakelAan = a;
+        QVERIFY(QTest::qWaitForWindowActive(b));
+        QCOMPARE(a->activaties, 1);
+        if (sluitvak)
+            b->close();
+        else
+            QVERIFY(Vensters::Ontlaad(b));
+        QVERIFY(!Vensters::Geladen(QStringLiteral("frmB")));
+        if (schakeltAan) {
+            QTRY_COMPARE(a->activaties, 2);
+            QTRY_VERIFY(a->isActiveWindow());
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(a->activaties, 1);
+        }
+        QTest::qWait(50); // the window system's own events count no second time
+        QCOMPARE(a->activaties, schakeltAan ? 2 : 1);
+        QCOMPARE(o->eindes, 0);
+    }
+
+    void activatieNaarVorigeVenster()
+    {
+        // Of three windows, closing the last active one hands the activation to
+        // the one active before it, not merely to the first loaded.
+        Vensters::Registreer(QStringLiteral("frmC"), [] { return new Proef(QStringLiteral("frmC")); });
+        Vensters::Toon(QStringLiteral("frmA"));
+        Vensters::Toon(QStringLiteral("frmB"));
+        Vensters::Toon(QStringLiteral("frmC"));
+        Proef* a = Venster("frmA");
+        Proef* b = Venster("frmB");
+        QVERIFY(Activeer(b));
+        QVERIFY(Activeer(Venster("frmC")));
+        QCOMPARE(b->activaties, 2);
+        Venster("frmC")->close();
+        QTRY_COMPARE(b->activaties, 3);
+        QCOMPARE(a->activaties, 1);
     }
 
     void sluitenLooptViaQueryUnload()
