@@ -56,7 +56,8 @@ void frmTarpel03::cmdOpslaan_Click()
         const QString speelNaam = SpelNaam + QStringLiteral(" aftarpel.txt");
         const QString infoNaam = SpelNaam + QStringLiteral(" informatie.txt");
         bool overschrijven = false;
-        if (BestaatBestand(Padnamen::VindPad(QDir(DoelMap).filePath(speelNaam))) == 1) {
+        const bool mapBestaat = QFileInfo(DoelMap).isDir();
+        if (mapBestaat && BestaatBestand(QDir(DoelMap).filePath(speelNaam)) == 1) {
             overschrijven = true;
             const QString vraag = MetRegels(VulIn(LeesResString(50), SpelNaam));
             if (Berichten::MsgBox(vraag, Berichten::Knoppen::JaNee, Berichten::Icoon::Vraag, windowTitle()) !=
@@ -111,7 +112,7 @@ void frmTarpel03::cmdOpslaan_Click()
                                  TekstBestand(m_deal.antwoordGetoond, txtAntwoord->Text(), m_deal.antwoord));
         }
 
-        if (!QFileInfo::exists(DoelMap)) {
+        if (!mapBestaat && !QFileInfo::exists(DoelMap)) {
             // A new deal appears whole or not at all.
             if (!QDir().rename(werk.path(), DoelMap)) Gooi(FoutNr::ToegangGeweigerd);
             werk.setAutoRemove(false);
