@@ -106,10 +106,15 @@ void frmTarpel03::cmdOpslaan_Click()
                 }
             }
         } else {
-            Tekens::SchrijfBytes(nieuw.filePath(SpelNaam + QStringLiteral(" Vraag.txt")),
-                                 TekstBestand(m_deal.vraagGetoond, txtVraag->Text(), m_deal.vraag));
-            Tekens::SchrijfBytes(nieuw.filePath(SpelNaam + QStringLiteral(" Antwoord.txt")),
-                                 TekstBestand(m_deal.antwoordGetoond, txtAntwoord->Text(), m_deal.antwoord));
+            // A box left as the reading filled it from no file writes no file.
+            const auto schrijf = [&](const char* soort, const QString& getoond, const VbTextBox* vak,
+                                     const QByteArray& gelezen) {
+                if (gelezen.isNull() && vak->Text() == getoond) return;
+                Tekens::SchrijfBytes(nieuw.filePath(SpelNaam + u' ' + QLatin1String(soort) + QStringLiteral(".txt")),
+                                     TekstBestand(getoond, vak->Text(), gelezen));
+            };
+            schrijf("Vraag", m_deal.vraagGetoond, txtVraag, m_deal.vraag);
+            schrijf("Antwoord", m_deal.antwoordGetoond, txtAntwoord, m_deal.antwoord);
         }
 
         if (!mapBestaat && !QFileInfo::exists(DoelMap)) {

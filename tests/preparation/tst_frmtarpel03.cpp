@@ -175,6 +175,18 @@ private slots:
         QCOMPARE(f->lstZORP->ListCount(), 0);
     }
 
+    void nieuwSpelKnop()
+    {
+        Vensters::Toon(QStringLiteral("frmTarpel01"));
+        auto* hoofd = Vensters::Geladen(QStringLiteral("frmTarpel01"));
+        QTest::mouseClick(hoofd->Geef<VbButton>(QStringLiteral("cmdNieuwSpel")), Qt::LeftButton);
+        auto* f = qobject_cast<frmTarpel03*>(Vensters::Geladen(QStringLiteral("frmTarpel03")));
+        QVERIFY(f);
+        QVERIFY(f->isVisible());
+        QVERIFY(hoofd->isEnabled());
+        QCOMPARE(f->lstZORP->ListCount(), 2);
+    }
+
     void escapeSluit()
     {
         frmTarpel03* f = Open();
