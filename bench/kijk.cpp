@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QScreen>
 #include <cstdio>
 
 using namespace Kaarten;
@@ -51,7 +53,13 @@ int main(int argc, char** argv)
     std::vector<std::pair<int,int>> kaarten;
     for (const QString& r : regels) { Slag s; SlagFout f; LeesSlag(r, s, f); int w = s.leider; for (int i = 0; i < 4; ++i, w = VolgendeWind(w)) kaarten.push_back({w, s.kaarten[w-1]}); }
     Klik(3, 2213); // wrong turn
+    Berichten::ZetBeantwoorder({});
+    QTimer::singleShot(400, [] {
+        QApplication::primaryScreen()->grabWindow(0).save("/tmp/kijk/2b_bekennen.png");
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
     Klik(1, 2206); // spade while diamonds held
+    Berichten::ZetBeantwoorder([](const Berichten::Vraag& v) { printf("BERICHT [%s]: %s\n", qPrintable(v.titel), qPrintable(v.tekst)); return 6; });
     for (int n = 1; n < 10; ++n) Klik(kaarten[n].first, kaarten[n].second);
     Klik(kaarten[9].first, kaarten[9].second); // take back the last card
     Foto("3_terug");

@@ -344,6 +344,29 @@ private slots:
         QCOMPARE(f->lblSlagenTellerNZ->Caption().toInt() + f->lblSlagenTellerOW->Caption().toInt(), 2);
     }
 
+    void terugspoelenVoordatNoordSpeelde()
+    {
+        frmTarpel03* f = Open();
+        Kies(f->lstZORP, QStringLiteral("Spel 002"));
+        const QStringList regels = Tekens::LeesRegels(
+            QDir(Dealhulp::VoorbeeldMap()).filePath(QStringLiteral("KUF_Spel 002/KUF_Spel 002 aftarpel.txt")));
+        Slag s;
+        SlagFout fout;
+        QVERIFY(LeesSlag(regels[0], s, fout));
+        QCOMPARE(s.leider, 2);
+        QVERIFY(KlikKaart(f, 3, s.kaarten[2]));
+        QVERIFY(KlikKaart(f, 4, s.kaarten[3]));
+        const int voor = env->berichten.size();
+        KlikCel(f, 1, 3);
+        QCOMPARE(env->berichten.size(), voor);
+        QCOMPARE(f->msfgTarpel->Row(), 1);
+        QCOMPARE(f->msfgTarpel->Col(), 1);
+        // The take-back still works on the trick under way.
+        QVERIFY(KlikKaart(f, 4, s.kaarten[3]));
+        QCOMPARE(f->msfgTarpel->TextMatrix(1, 4), QString());
+        QCOMPARE(Lid::Tag(f->lstKlaar), QStringLiteral("W"));
+    }
+
     void terugspoelenNee()
     {
         frmTarpel03* f = Open();
