@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -30,12 +31,14 @@ QString VindPad(const QString& pad)
         if (gevonden && deel != u"." && deel != u"..") {
             QDir map(huidig);
             if (!QFileInfo::exists(map.filePath(deel))) {
+                // The first equal entry in name order, found in one pass over the folder.
                 naam.clear();
-                const QStringList inhoud =
-                    map.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-                for (const QString& e : inhoud)
-                    if (e.compare(deel, Qt::CaseInsensitive) == 0) { naam = e; break; }
+                QDirIterator it(huidig, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                while (it.hasNext()) {
+                    it.next();
+                    const QString e = it.fileName();
+                    if (e.compare(deel, Qt::CaseInsensitive) == 0 && (naam.isEmpty() || e < naam)) naam = e;
+                }
                 if (naam.isEmpty()) { naam = deel; gevonden = false; }
             }
         }
