@@ -138,6 +138,7 @@ Uitkomst LeesUitkomst(const QString& regel)
 {
     Uitkomst u;
     const QStringList delen = regel.split(u'-');
+    u.windDeel = delen[0];
     u.windWoord = Blanco(delen[0]);
     u.wind = WindVanWoord(u.windWoord);
     if (delen.size() < 2) return u;
@@ -154,6 +155,7 @@ Uitkomst LeesUitkomstRuim(const QString& regel)
 {
     Uitkomst u;
     const QStringList delen = regel.split(QStringLiteral(" - "));
+    u.windDeel = delen[0];
     u.windWoord = Blanco(delen[0]);
     u.wind = WindVanWoord(u.windWoord, Qt::CaseInsensitive);
     if (delen.size() < 2) return u;
