@@ -2,7 +2,7 @@
 // library: its load, choosing a deal, one card click, reopening a recorded deal and
 // a save.
 //
-//   bench_voorbereiding [--rondes 7]
+//   bench_voorbereiding [--rondes 7] [--bibliotheek 10000]
 //
 // Each figure is min / median over the runs, in ms, with the window shown; run it
 // offscreen (QT_QPA_PLATFORM=offscreen) or under xvfb-run.
@@ -44,7 +44,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCommandLineParser opties;
     opties.addOption({QStringLiteral("rondes"), QStringLiteral("runs"), QStringLiteral("n"), QStringLiteral("7")});
+    opties.addOption({QStringLiteral("bibliotheek"), QStringLiteral("deals in the library"), QStringLiteral("n"),
+                      QStringLiteral("10000")});
     opties.process(app);
+    const int biebGrootte = std::max(0, opties.value(QStringLiteral("bibliotheek")).toInt());
     const int rondes = std::max(1, opties.value(QStringLiteral("rondes")).toInt());
 
     QTemporaryDir tmp;
@@ -66,7 +69,7 @@ int main(int argc, char** argv)
     }
     const QDir bieb(QDir(tmp.path()).filePath(QStringLiteral("aftarpel")));
     QDir().mkpath(bieb.path());
-    for (int i = 1; i <= 10000; ++i) bieb.mkdir(QStringLiteral("Spel %1").arg(i + 5000, 5, 10, QLatin1Char('0')));
+    for (int i = 1; i <= biebGrootte; ++i) bieb.mkdir(QStringLiteral("Spel %1").arg(i + 5000, 5, 10, QLatin1Char('0')));
     KopieerBestanden(QStringLiteral(QUORVENIX_VOORBEELDEN "/KUF_Spel 001"), bieb.filePath(QStringLiteral("KUF_Spel 001")));
     qputenv("WINEPREFIX", QDir(tmp.path()).filePath(QStringLiteral("wine")).toLocal8Bit());
     ZetProgrammaKlaar();
@@ -134,7 +137,8 @@ int main(int argc, char** argv)
         Vensters::Ontlaad(f);
         WachtEven(20);
     }
-    std::printf("preparation window, 1,000 deals of the other program, 10,000 in the library (min / median ms, %d runs)\n", rondes);
+    std::printf("preparation window, 1,000 deals of the other program, %d in the library (min / median ms, %d runs)\n",
+                biebGrootte + 1, rondes);
     std::printf("  load:              %s\n", qPrintable(MinEnMediaan(laden)));
     std::printf("  choosing a deal:   %s\n", qPrintable(MinEnMediaan(kiezen)));
     std::printf("  one card click:    %s  (max %.2f over %lld clicks)\n", qPrintable(MinEnMediaan(klik)), Grootste(klik),
