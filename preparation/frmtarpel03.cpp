@@ -242,7 +242,6 @@ void frmTarpel03::Form_Load()
         for (int s = 1; s <= 4; ++s)
             for (int k = 0; k < 4; ++k) {
                 const QString naam = ReeksNaam(s, k);
-                VbLabel* nul = m_kaart[s - 1][k][0];
                 for (int i = 1; i <= 12; ++i) {
                     auto* lbl = Als<VbLabel>(LaadElement(naam, i));
                     lbl->setAlignment(Qt::AlignCenter);
@@ -251,7 +250,6 @@ void frmTarpel03::Form_Load()
                 }
                 for (int i = 0; i <= 12; ++i)
                     connect(m_kaart[s - 1][k][i], &VbLabel::Click, this, [this, s, k, i] { KaartKlik(s, k, i); });
-                Q_UNUSED(nul)
             }
         MaakLabelSchoon();
 

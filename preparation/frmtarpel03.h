@@ -115,15 +115,15 @@ private:
     static QString ZonderBlancoRand(const QString& tekst);
     QString Knip(const QString& tekst);
     void ZoekTroef();
-    int LeesSpel(const QString& pad);
+    void LeesSpel(const QString& pad);
 
     // spelen.cpp
     // Rebuilds colours, the seat to play, the led suit and the counters from the
     // cards in the grid; the leader of row 1 is the opening leader.
     void Herstel();
     int RijOnderweg() const;
-    void NeemTerug(int wind, int kleur, int index);
-    bool HeeftKaart(int wind, int kleur) const;
+    void NeemTerug(int wind);
+    QList<int> SpeelbareKleuren(int wind) const;
     void MarkeerLabel(int wind, const QString& kaart, quint32 kleur);
 
     std::array<std::array<std::array<VbLabel*, 13>, 4>, 4> m_kaart{};

@@ -99,8 +99,7 @@ void frmTarpel03::lstAfTarpel_Click()
             klaar();
             return;
         }
-        const int slagen = LeesSpel(spel);
-        Q_UNUSED(slagen)
+        LeesSpel(spel);
         Herstel();
         cmdOpslaan->setEnabled(m_deal.compleet);
         klaar();
@@ -113,8 +112,8 @@ void frmTarpel03::LeesSpelIn()
 }
 
 // The recorded play into the grid, one trick line a row; blank lines carry no
-// trick. Returns the number of rows filled.
-int frmTarpel03::LeesSpel(const QString& pad)
+// trick.
+void frmTarpel03::LeesSpel(const QString& pad)
 {
     const QStringList regels = Tekens::LeesRegels(pad);
     int t = 1;
@@ -138,7 +137,6 @@ int frmTarpel03::LeesSpel(const QString& pad)
         }
         ++t;
     }
-    return t - 1;
 }
 
 // ---- the reading both kinds of deal share

@@ -40,7 +40,7 @@ void frmTarpel03::KaartKlik(int wind, int kleur, int index)
                                   LeesResString(1));
                 return;
             }
-            NeemTerug(wind, kleur, index);
+            NeemTerug(wind);
             return;
         }
         if (Lid::Tag(lstKlaar) != WindLetter(wind)) {
@@ -53,7 +53,7 @@ void frmTarpel03::KaartKlik(int wind, int kleur, int index)
         if (GevraagdeKleur.isEmpty()) GevraagdeKleur = KleurLetter(kleur);
         MoetBekennen = false;
         const int gevraagd = KleurVanLetter(ZonderBlancoRand(GevraagdeKleur));
-        if (gevraagd >= 0 && gevraagd != kleur) MoetBekennen = HeeftKaart(wind, gevraagd);
+        if (gevraagd >= 0 && gevraagd != kleur) MoetBekennen = !MagBijspelen(kleur, gevraagd, SpeelbareKleuren(wind));
         if (MoetBekennen) {
             Berichten::MsgBox(VulIn(LeesResString(31), LeesResString(27 + gevraagd)), Berichten::Knoppen::OK,
                               Berichten::Icoon::Informatie, windowTitle());
@@ -64,13 +64,14 @@ void frmTarpel03::KaartKlik(int wind, int kleur, int index)
     });
 }
 
-// A card of the suit that the seat can still play: shown, enabled and white.
-bool frmTarpel03::HeeftKaart(int wind, int kleur) const
+// The suits of the cards the seat can still play: shown, enabled and white.
+QList<int> frmTarpel03::SpeelbareKleuren(int wind) const
 {
     QList<int> hand;
-    for (const VbLabel* l : m_kaart[wind - 1][kleur])
-        if (Lid::Visible(l) && l->isEnabled() && Kleur(l) == Wit) hand.append(kleur);
-    return !MagBijspelen(-2, kleur, hand);
+    for (int k = 0; k < 4; ++k)
+        for (const VbLabel* l : m_kaart[wind - 1][k])
+            if (Lid::Visible(l) && l->isEnabled() && Kleur(l) == Wit) hand.append(k);
+    return hand;
 }
 
 // ---- the card into the grid, and the trick decided at its fourth card
@@ -237,10 +238,8 @@ void frmTarpel03::Herstel()
 
 // ---- taking a card of the trick under way back
 
-void frmTarpel03::NeemTerug(int wind, int kleur, int index)
+void frmTarpel03::NeemTerug(int wind)
 {
-    Q_UNUSED(kleur)
-    Q_UNUSED(index)
     const int r = RijOnderweg();
     if (r > 13) return;
     int leider = 0;
