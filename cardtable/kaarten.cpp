@@ -13,6 +13,7 @@
 #include "twips.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -26,25 +27,16 @@ QString Label(const char* procedure) { return QStringLiteral("Kaarten - General 
 
 const char* const HandNamen[5] = {nullptr, "picKaartNoord", "picKaartOost", "picKaartZuid", "picKaartWest"};
 
-// Blanks only, as the original's Trim.
-QString ZonderBlanco(const QString& tekst)
-{
-    qsizetype begin = 0, eind = tekst.size();
-    while (begin < eind && tekst[begin] == u' ') ++begin;
-    while (eind > begin && tekst[eind - 1] == u' ') --eind;
-    return tekst.mid(begin, eind - begin);
-}
-
 [[noreturn]] void BuitenBereik() { Gooi(FoutNr::BuitenBereik); }
 
-// The part at an index of a split, as the original's array: error 9 beyond it.
+// The part at an index of a split: error 9 beyond it, trapped by the reader.
 const QString& Deel(const QStringList& delen, qsizetype index)
 {
     if (index < 0 || index >= delen.size()) BuitenBereik();
     return delen[index];
 }
 
-// The original's Split: an empty text has no parts at all.
+// Split where an empty text has no parts at all, so its first part is error 9.
 QStringList Splits(const QString& tekst, const QString& scheiding)
 {
     if (tekst.isEmpty()) return {};
@@ -193,7 +185,7 @@ void LeesKartenBestandIn(Formulier& frm)
         const QString pad = DealBestand(QStringLiteral("aftarpel"));
         if (BestaatBestand(pad) != 1) return;
         for (const QString& regel : Tekens::LeesRegels(pad))
-            if (!ZonderBlanco(regel).isEmpty()) lijst->AddItem(regel);
+            if (!Tekens::ZonderBlanco(regel).isEmpty()) lijst->AddItem(regel);
     });
 }
 
@@ -473,7 +465,12 @@ void LeesVraag(Formulier& frm)
         // One character off, the final LF: the text ends in a lone CR.
         getoond.chop(1);
         vraag->ZetText(getoond);
-        Twips::ZetHeight(vraag, vraag->FontSize() * (lijst->ListCount() + 5) * 15);
+        // A question longer than the table ends at the table's edge: a box never
+        // grows past what can be seen of it.
+        double hoogte = vraag->FontSize() * (double(lijst->ListCount()) + 5) * 15;
+        if (const QWidget* tafel = vraag->parentWidget())
+            hoogte = std::min(hoogte, std::max(0.0, Twips::Height(tafel) - Twips::Top(vraag)));
+        Twips::ZetHeight(vraag, hoogte);
         vraag->show();
     });
 }

@@ -42,19 +42,10 @@ qint64 Getal(const QString& tekst)
     return (w == std::floor(w) && std::abs(w) < 1e12) ? qint64(w) : -1;
 }
 
-// Blanks only, as the original's Trim.
-QString ZonderBlanco(const QString& tekst)
-{
-    qsizetype begin = 0, eind = tekst.size();
-    while (begin < eind && tekst[begin] == u' ') ++begin;
-    while (eind > begin && tekst[eind - 1] == u' ') --eind;
-    return tekst.mid(begin, eind - begin);
-}
-
 // 1 to 4 for "Noord", "Oost", "Zuid", "West" in any case and with blanks around; 0 otherwise.
 int ZoekWind(const QString& woord)
 {
-    const QString w = ZonderBlanco(woord).toLower();
+    const QString w = Tekens::ZonderBlanco(woord).toLower();
     for (int s = 1; s <= 4; ++s)
         if (w == LeesResString(18 + s).toLower()) return s;
     return 0;
@@ -194,7 +185,7 @@ void PlaatsKaart(Formulier& frm)
         for (int i = 1; i <= boven && !weg; ++i) {
             VbPicture* p = frm.Geef<VbPicture>(naam, i);
             const QString tag = Lid::Tag(p);
-            if (!ZonderBlanco(tag).isEmpty() && Getal(tag) == kaart) {
+            if (!Tekens::ZonderBlanco(tag).isEmpty() && Getal(tag) == kaart) {
                 p->hide();
                 weg = true;
             }
@@ -254,7 +245,7 @@ void PlaatsInformatie(Formulier& frm)
         const QStringList delen = info->List(gevonden).split(u'|');
         if (delen.size() < 2) Gooi(FoutNr::BuitenBereik);
         const QString bijschrift = delen[1];
-        if (ZonderBlanco(bijschrift).isEmpty()) return;
+        if (Tekens::ZonderBlanco(bijschrift).isEmpty()) return;
 
         frm.Geef<VbTimer>(QStringLiteral("timSpeelKaart"))->ZetEnabled(false);
         QString regels = bijschrift;

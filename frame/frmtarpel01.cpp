@@ -98,7 +98,7 @@ void frmTarpel01::Form_Load()
         if (BestaatBestand(help) == 1) HelpBestand = help;
         KaartRug = 2253;
 
-        setWindowTitle(LeesResString(1));
+        setWindowTitle(LeesResString(1) + u' ' + LeesResString(2));
         lblInfo->ZetCaption(LeesResString(1) + u' ' + LeesResString(2));
         lblMelding->ZetCaption(LeesResString(3));
         fraSpellen->ZetCaption(LeesResString(4));

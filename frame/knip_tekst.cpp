@@ -4,18 +4,10 @@
 #include "formulier.h"
 #include "fout.h"
 #include "systeem.h"
+#include "tekens.h"
 #include "vensters.h"
 
 namespace {
-
-// Blanks only, as the original's Trim.
-QString ZonderBlanco(const QString& tekst)
-{
-    qsizetype begin = 0, eind = tekst.size();
-    while (begin < eind && tekst[begin] == u' ') ++begin;
-    while (eind > begin && tekst[eind - 1] == u' ') --eind;
-    return tekst.mid(begin, eind - begin);
-}
 
 QString VensterNaam(int venster)
 {
@@ -59,10 +51,10 @@ void KnipDeTekst(VbTextBox* tekstVak, int venster)
                 const QChar laatste = regel.back();
                 if (laatste == u' ' || laatste == u'\r' || laatste == u'\n') regel.chop(1);
             }
-            regel = ZonderBlanco(regel);
+            regel = Tekens::ZonderBlanco(regel);
             if (regel.endsWith(u'\r')) regel.chop(1);
         } else {
-            regel = ZonderBlanco(tekst.mid(s));
+            regel = Tekens::ZonderBlanco(tekst.mid(s));
             if (regel.size() > 1 && regel.endsWith(u'\r')) regel.chop(1);
         }
         if (lijst) lijst->AddItem(regel);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <algorithm>
@@ -170,7 +171,8 @@ VbTextBox::VbTextBox(QWidget* ouder) : QPlainTextEdit(ouder)
 
 QString VbTextBox::Text() const
 {
-    // The box holds CR LF line ends as the original's text box does.
+    if (m_teTonen) return property("vbRuweTekst").toString();
+    // The box gives its lines back ended by CR LF, the line end of the deal files.
     QString t = toPlainText();
     t.replace(u'\n', QStringLiteral("\r\n"));
     return property("vbRuweTekst").isValid() ? property("vbRuweTekst").toString() : t;
@@ -180,13 +182,28 @@ void VbTextBox::ZetText(const QString& tekst)
 {
     // Keep the exact text (a lone CR included) for reading back; show it with line breaks.
     setProperty("vbRuweTekst", tekst);
-    QString getoond = tekst;
+    // A hidden box (the cutter's) lays its text out only once it is shown: a
+    // long text is laid out once, by the cutter, not twice.
+    m_teTonen = isHidden();
+    if (!m_teTonen) ToonTekst();
+    emit Change();
+}
+
+void VbTextBox::ToonTekst()
+{
+    m_teTonen = false;
+    QString getoond = property("vbRuweTekst").toString();
     getoond.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     getoond.replace(u'\r', u'\n');
     const QSignalBlocker blok(this);
     setPlainText(getoond);
     if (m_gecentreerd) ZetGecentreerd(true);
-    emit Change();
+}
+
+void VbTextBox::showEvent(QShowEvent* e)
+{
+    if (m_teTonen) ToonTekst();
+    QPlainTextEdit::showEvent(e);
 }
 
 void VbTextBox::ZetBorderStyle(int stijl)
@@ -243,6 +260,14 @@ VbList::VbList(QWidget* ouder) : QListWidget(ouder)
         // changed the entry raised it already.
         if (row(item) == m_rijVoorDruk && row(item) == m_index && !m_zetten) emit Click();
     });
+}
+
+VbList::~VbList()
+{
+    // The model goes with the view's children, after this object has stopped
+    // being a list: its last signals must not reach it.
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(selectionModel(), nullptr, this, nullptr);
 }
 
 int VbList::GekozenRij() const
@@ -341,6 +366,17 @@ VbButton::VbButton(QWidget* ouder) : QPushButton(ouder)
     setFont(Twips::Standaard());
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, &VbButton::Click);
+}
+
+void VbButton::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!e->isAutoRepeat()) click();
+        e->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 VbCheck::VbCheck(QWidget* ouder) : QCheckBox(ouder)

@@ -18,7 +18,7 @@ namespace Lid {
 QString Tag(const QObject* c);
 void ZetTag(QObject* c, const QString& tag);
 void ZOrder(QWidget* w); // to the front of its siblings
-// Giving the focus to a hidden or disabled control is error 5, as in the original.
+// Giving the focus to a hidden or disabled control is error 5: the handlers trap it.
 void SetFocus(QWidget* w);
 bool Visible(const QWidget* w); // the control's own Visible, whatever its parents show
 }
@@ -109,8 +109,11 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void ToonTekst();
+    bool m_teTonen = false; // the text waits for the box to be shown
     int m_rand = 1;
     double m_punten = 8.25;
     QString m_fontNaam = QStringLiteral("Verdana");
@@ -121,6 +124,7 @@ class VbList : public QListWidget {
     Q_OBJECT
 public:
     explicit VbList(QWidget* ouder = nullptr);
+    ~VbList() override;
     // A sorted list keeps its entries in text order.
     void ZetSorted(bool aan) { m_gesorteerd = aan; }
     bool Sorted() const { return m_gesorteerd; }
@@ -161,6 +165,10 @@ public:
     void ZetCaption(const QString& tekst) { setText(tekst); }
 signals:
     void Click();
+
+protected:
+    // Enter and the keypad's Enter press the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class VbCheck : public QCheckBox {
@@ -170,7 +178,8 @@ public:
     QString Caption() const { return text(); }
     void ZetCaption(const QString& tekst) { setText(tekst); }
     int Value() const { return isChecked() ? 1 : 0; }
-    // Setting the value from code raises Click when it changes, as the original does.
+    // Setting the value from code raises Click when it changes: the handler runs
+    // whichever way the box changed.
     void ZetValue(int waarde);
 signals:
     void Click();

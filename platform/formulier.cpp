@@ -227,8 +227,8 @@ bool Formulier::event(QEvent* e)
         // Only a change from another window of ours counts; coming back from another
         // program or a message box leaves LaatstActief as it was. The window system
         // may still be catching up with windows we showed ourselves, so what counts
-        // is the window that is active once it has. A disabled window cannot be
-        // activated, as in the original.
+        // is the window that is active once it has. A disabled window waits for the
+        // window that disabled it and takes no activation.
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -395,9 +395,13 @@ void ZetEindeHaak(std::function<void()> haak) { Reg().eindeHaak = std::move(haak
 
 void Reset()
 {
-    for (const auto& f : Reg().geladen)
-        if (f) delete f.data();
+    // Each destructor takes its window off the list: walk a copy.
+    const QList<QPointer<Formulier>> alle = Reg().geladen;
     Reg().geladen.clear();
+    for (const auto& f : alle)
+        if (f) delete f.data();
+    // Windows already unloaded wait for the event loop to delete them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Reg().activatieVolgorde.clear();
     Reg().beeindigd = false;
     LaatstActief() = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // A window of the program: its controls by name (and by index for control
-// arrays), its events under the original's names, and its place in twips.
+// arrays), its events named <control>_<event> and Form_<event>, and its place
+// in twips.
 
 #include <QHash>
 #include <QMap>

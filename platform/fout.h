@@ -1,6 +1,7 @@
 #pragma once
-// Run-time errors in the original numbering. Every procedure that traps its
-// errors catches VbFout (and anything else) through Bas_Aftarpel::Val.
+// Run-time errors by number, the numbers the error report shows and users quote.
+// Every procedure that traps its errors catches VbFout (and anything else)
+// through Bas_Aftarpel::Val.
 
 #include <QString>
 #include <exception>
@@ -15,7 +16,7 @@ private:
     QByteArray m_what;
 };
 
-// The message text the original gives for a number ("Subscript out of range" for 9).
+// The standard message text of a number ("Subscript out of range" for 9).
 QString StandaardFoutTekst(int nummer);
 
 // Throws VbFout with the number and, when no text is given, its standard text.

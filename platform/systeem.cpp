@@ -1,10 +1,13 @@
 #include "systeem.h"
 
 #include <QDir>
+#include <QHash>
 #include <QListWidget>
 #include <QLockFile>
 #include <QProcessEnvironment>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QFontMetricsF>
 #include <memory>
 
 namespace Systeem {
@@ -29,6 +32,93 @@ int ZoekInLijst(const QListWidget* lijst, const QString& tekst, bool exact)
     return -1;
 }
 
+namespace {
+
+// The line starts of a piece of text laid out at the width, as offsets into it.
+QList<qsizetype> LegUit(const QString& stuk, const QFont& font, int breedtePx, QTextOption::WrapMode wijze)
+{
+    QList<qsizetype> starts;
+    QTextLayout layout(stuk, font);
+    QTextOption optie;
+    optie.setWrapMode(wijze);
+    layout.setTextOption(optie);
+    layout.beginLayout();
+    while (true) {
+        QTextLine regel = layout.createLine();
+        if (!regel.isValid()) break;
+        regel.setLineWidth(breedtePx);
+        starts.append(regel.textStart());
+    }
+    layout.endLayout();
+    return starts;
+}
+
+// Where an unbroken run, too wide for one line, is broken: whole graphemes as long
+// as they fit, at least one a line, measured by their advances (a run of this
+// length is no word; shaping it whole would cost more than the lines are worth).
+// Blanks at its end hang on its last line. Offsets into the run; one start only
+// when it fits on one line.
+QList<qsizetype> BreekRun(const QString& run, const QFontMetricsF& maat, int breedtePx)
+{
+    QHash<QStringView, qreal> breedtes;
+    QList<qsizetype> starts{0};
+    qsizetype eind = run.size();
+    while (eind > 0 && run[eind - 1].isSpace()) --eind;
+    QTextBoundaryFinder tekens(QTextBoundaryFinder::Grapheme, run);
+    qreal x = 0;
+    qsizetype van = 0;
+    for (qsizetype tot = tekens.toNextBoundary(); tot > 0 && van < eind; van = tot, tot = tekens.toNextBoundary()) {
+        const QStringView teken = QStringView(run).sliced(van, tot - van);
+        auto it = breedtes.constFind(teken);
+        if (it == breedtes.constEnd()) it = breedtes.insert(teken, maat.horizontalAdvance(teken.toString()));
+        if (x + it.value() > breedtePx && van > starts.last()) {
+            starts.append(van);
+            x = 0;
+        }
+        x += it.value();
+    }
+    return starts;
+}
+
+// Line starts of one paragraph (no hard break in it), added to `begins` as
+// indexes into the whole text.
+//
+// QTextLayout measures a word to its end before it decides whether it fits, so an
+// unbroken run wider than the box would cost the rest of the run at every line it
+// fills: quadratic. Such a run always begins a line, fills whole lines broken
+// anywhere and leaves a tail that the next words follow. So the text before it is
+// laid out on its own, the run broken by itself, and its tail starts the next
+// piece: every character is laid out once.
+void AlineaBegins(const QString& tekst, qsizetype van, qsizetype lengte, const QFont& font, int breedtePx,
+                  QList<int>& begins)
+{
+    constexpr qsizetype LangeRun = 256; // shorter runs cost Qt little
+    const QString alinea = tekst.mid(van, lengte);
+    const QFontMetricsF maat(font);
+    const auto voegToe = [&](qsizetype stukBegin, const QList<qsizetype>& starts, qsizetype aantal) {
+        for (qsizetype i = 0; i < aantal; ++i) begins.append(int(van + stukBegin + starts[i]));
+    };
+    qsizetype stukBegin = 0;
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Line, alinea);
+    qsizetype vorige = 0;
+    for (qsizetype p = grenzen.toNextBoundary(); p >= 0; vorige = p, p = grenzen.toNextBoundary()) {
+        if (p - vorige <= LangeRun) continue;
+        const QList<qsizetype> run = BreekRun(alinea.sliced(vorige, p - vorige), maat, breedtePx);
+        if (run.size() < 2) continue;
+        if (vorige > stukBegin) {
+            const auto starts = LegUit(alinea.sliced(stukBegin, vorige - stukBegin), font, breedtePx,
+                                       QTextOption::WrapAtWordBoundaryOrAnywhere);
+            voegToe(stukBegin, starts, starts.size());
+        }
+        voegToe(vorige, run, run.size() - 1);
+        stukBegin = vorige + run.last();
+    }
+    const auto starts = LegUit(alinea.sliced(stukBegin), font, breedtePx, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    voegToe(stukBegin, starts, starts.size());
+}
+
+} // namespace
+
 QList<int> RegelBegins(const QString& tekst, const QFont& font, int breedtePx)
 {
     QList<int> begins;
@@ -38,23 +128,10 @@ QList<int> RegelBegins(const QString& tekst, const QFont& font, int breedtePx)
         int eind = alinea;
         while (eind < n && tekst[eind] != u'\n' && !(tekst[eind] == u'\r' && eind + 1 < n && tekst[eind + 1] == u'\n'))
             ++eind;
-        const QString stuk = tekst.mid(alinea, eind - alinea);
-        if (stuk.isEmpty()) {
+        if (eind == alinea)
             begins.append(alinea);
-        } else {
-            QTextLayout layout(stuk, font);
-            QTextOption optie;
-            optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(optie);
-            layout.beginLayout();
-            while (true) {
-                QTextLine regel = layout.createLine();
-                if (!regel.isValid()) break;
-                regel.setLineWidth(breedtePx);
-                begins.append(alinea + regel.textStart());
-            }
-            layout.endLayout();
-        }
+        else
+            AlineaBegins(tekst, alinea, eind - alinea, font, breedtePx, begins);
         if (eind >= n) break;
         alinea = eind + (tekst[eind] == u'\r' ? 2 : 1);
         if (alinea >= n) {

@@ -107,4 +107,12 @@ void SchrijfRegels(const QString& pad, const QStringList& regels)
     SchrijfBytes(pad, bytes);
 }
 
+QString ZonderBlanco(const QString& tekst)
+{
+    qsizetype begin = 0, eind = tekst.size();
+    while (begin < eind && tekst[begin] == u' ') ++begin;
+    while (eind > begin && tekst[eind - 1] == u' ') --eind;
+    return tekst.mid(begin, eind - begin);
+}
+
 } // namespace Tekens

@@ -30,4 +30,8 @@ void SchrijfBytes(const QString& pad, const QByteArray& bytes);
 // Each line ended by CR LF.
 void SchrijfRegels(const QString& pad, const QStringList& regels);
 
+// The text without its leading and trailing blanks. Blanks only: a tab, CR or
+// line feed stays, since the deal files and captions keep them as written.
+QString ZonderBlanco(const QString& tekst);
+
 } // namespace Tekens

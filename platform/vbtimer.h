@@ -1,6 +1,6 @@
 #pragma once
-// A timer with the original's semantics: Enabled and Interval, an interval of 0
-// never ticks, and changing the interval neither starts nor stops it.
+// A timer driven by Enabled and Interval, as the windows' handlers expect: an
+// interval of 0 never ticks, and changing the interval neither starts nor stops it.
 
 #include <QObject>
 #include <QTimer>

@@ -112,7 +112,6 @@ private:
     void MaakTafelSchoon();
     void ZetUitkomst(const QString& regel, bool bibliotheek);
     bool LeesHanden(const QString& pad);
-    static QString ZonderBlancoRand(const QString& tekst);
     QString Knip(const QString& tekst);
     void ZoekTroef();
     void LeesSpel(const QString& pad);

@@ -201,7 +201,7 @@ void frmTarpel03::LeesDeal(bool bibliotheek)
     const QStringList vraag = leesTekst("vraag", m_deal.vraag);
     QString tekst;
     for (const QString& r : vraag) tekst += QStringLiteral("\r\n") + r;
-    txtVraag->ZetText(bibliotheek ? Knip(tekst) : Knip(ZonderBlancoRand(tekst)));
+    txtVraag->ZetText(bibliotheek ? Knip(tekst) : Knip(Tekens::ZonderBlanco(tekst)));
     m_deal.vraagGetoond = txtVraag->Text();
 
     txtKnipText->ZetText(QString());
@@ -210,19 +210,11 @@ void frmTarpel03::LeesDeal(bool bibliotheek)
     const QStringList antwoord = leesTekst("antwoord", m_deal.antwoord);
     tekst.clear();
     for (const QString& r : antwoord) tekst += QStringLiteral("\r\n") + r;
-    txtAntwoord->ZetText(bibliotheek ? Knip(tekst) : Knip(ZonderBlancoRand(tekst)));
+    txtAntwoord->ZetText(bibliotheek ? Knip(tekst) : Knip(Tekens::ZonderBlanco(tekst)));
     m_deal.antwoordGetoond = txtAntwoord->Text();
 
     ZoekTroef();
     if (bibliotheek) ToonBieding(*this);
-}
-
-QString frmTarpel03::ZonderBlancoRand(const QString& tekst)
-{
-    qsizetype begin = 0, eind = tekst.size();
-    while (begin < eind && tekst[begin] == u' ') ++begin;
-    while (eind > begin && tekst[eind - 1] == u' ') --eind;
-    return tekst.mid(begin, eind - begin);
 }
 
 // The text cut into the lines the box shows, each ended by CR LF, without the

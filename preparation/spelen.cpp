@@ -52,7 +52,7 @@ void frmTarpel03::KaartKlik(int wind, int kleur, int index)
         UitkomstVast = false;
         if (GevraagdeKleur.isEmpty()) GevraagdeKleur = KleurLetter(kleur);
         MoetBekennen = false;
-        const int gevraagd = KleurVanLetter(ZonderBlancoRand(GevraagdeKleur));
+        const int gevraagd = KleurVanLetter(Tekens::ZonderBlanco(GevraagdeKleur));
         if (gevraagd >= 0 && gevraagd != kleur) MoetBekennen = !MagBijspelen(kleur, gevraagd, SpeelbareKleuren(wind));
         if (MoetBekennen) {
             Berichten::MsgBox(VulIn(LeesResString(31), LeesResString(27 + gevraagd)), Berichten::Knoppen::OK,

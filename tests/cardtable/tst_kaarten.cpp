@@ -549,6 +549,21 @@ private slots:
         QCOMPARE(f->txtInformatie->Text(), QString());
     }
 
+    void questionBoxEndsAtTheTable()
+    {
+        // Thousands of lines: the box ends at the table's bottom edge instead of
+        // growing millions of pixels high.
+        TestHulp::Omgeving omgeving;
+        Voorbeeld(QStringLiteral("Spel 003"));
+        Zet(QStringLiteral("vraag"), QByteArray(20000, '~'));
+        frmTarpel02* f = OpenSpeler();
+        QVERIFY(f);
+        QVERIFY(FoutInfoLeeg());
+        QCOMPARE(f->lstKnipTekst->ListCount(), 20002);
+        QCOMPARE(Twips::Top(f->txtVraag) + Twips::Height(f->txtVraag), Twips::Height(f->picBack));
+        QVERIFY(Lid::Visible(f->txtVraag));
+    }
+
     void longQuestionIsBroken()
     {
         TestHulp::Omgeving omgeving;

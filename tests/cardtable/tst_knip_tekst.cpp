@@ -9,6 +9,9 @@
 #include "twips.h"
 #include "vensters.h"
 
+#include "systeem.h"
+
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -25,6 +28,31 @@ frmTarpel02* Speler()
 {
     Dealhulp::NieuwSpel(QStringLiteral("Spel 1"));
     return qobject_cast<frmTarpel02*>(Vensters::Geef(QStringLiteral("frmTarpel02")));
+}
+
+// The line starts of one paragraph laid out whole, as the box itself lays it out.
+QList<int> EenLayout(const QString& tekst, const QFont& font, int breedte)
+{
+    QList<int> starts;
+    QTextLayout layout(tekst, font);
+    QTextOption optie;
+    optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(optie);
+    layout.beginLayout();
+    for (QTextLine r = layout.createLine(); r.isValid(); r = layout.createLine()) {
+        r.setLineWidth(breedte);
+        starts << r.textStart();
+    }
+    layout.endLayout();
+    return starts;
+}
+
+QString Herhaal(const QString& stuk, int lengte)
+{
+    QString t;
+    while (t.size() < lengte) t += stuk;
+    t.truncate(lengte);
+    return t;
 }
 
 } // namespace
@@ -96,6 +124,58 @@ private slots:
         }
         // Nothing but the blanks at the wraps is lost.
         QCOMPARE(QString(regels.join(QString())).remove(u' '), QString(tekst).remove(u' '));
+    }
+
+    void sameLinesAsOneLayout_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("breedte");
+        const QString zin = QStringLiteral("De leider neemt de eerste slag en speelt meteen troef, want de "
+                                           "tegenpartij mag geen kans krijgen om te troeven. ");
+        QTest::newRow("sentences") << Herhaal(zin, 3000) << 355;
+        QTest::newRow("sentences, narrow") << Herhaal(zin, 3000) << 40;
+        QTest::newRow("words longer than the box") << Herhaal(QStringLiteral("Schoppenvrouwafgooimanoeuvre "), 2000) << 60;
+        QTest::newRow("hyphens break a long run") << Herhaal(QStringLiteral("harten-ruiten-"), 3000) << 355;
+        QTest::newRow("run of letters") << Herhaal(QStringLiteral("x"), 5000) << 355;
+        QTest::newRow("run after words") << QStringLiteral("Een korte zin ") + Herhaal(QStringLiteral("x"), 3000) +
+                                                QStringLiteral(" en dan woorden die volgen op de staart")
+                                         << 355;
+        QTest::newRow("two runs") << Herhaal(QStringLiteral("y"), 700) + QStringLiteral(" tussen ") +
+                                         Herhaal(QStringLiteral("z"), 900)
+                                  << 200;
+        QTest::newRow("run with marks") << Herhaal(QStringLiteral("e\u0301"), 1200) << 300;
+    }
+
+    void sameLinesAsOneLayout()
+    {
+        // The cutter lays each character out once; its lines are those of the
+        // text laid out whole.
+        QFETCH(QString, tekst);
+        QFETCH(int, breedte);
+        const QFont font = Twips::Lettertype(QStringLiteral("Verdana"), 12);
+        QCOMPARE(Systeem::RegelBegins(tekst, font, breedte), EenLayout(tekst, font, breedte));
+    }
+
+    void longRunLinesFit()
+    {
+        // A run of mixed letters without a break: whole lines that fit, each
+        // within a letter of full (measured letter by letter, pairs that kern
+        // closer may leave room for one more), and nothing lost.
+        const QString run = Herhaal(QStringLiteral("schoppenvrouwafgooimanoeuvre"), 4000);
+        const QString tekst = QStringLiteral("Eerst woorden ") + run + QStringLiteral(" en verder");
+        const QFont font = Twips::Lettertype(QStringLiteral("Verdana"), 12);
+        const int breedte = 355;
+        const QList<int> begins = Systeem::RegelBegins(tekst, font, breedte);
+        QCOMPARE(begins.first(), 0);
+        QCOMPARE(begins[1], 14); // the run begins a line
+        const QFontMetricsF maat(font);
+        for (qsizetype i = 1; i + 1 < begins.size(); ++i) {
+            const QString regel = tekst.mid(begins[i], begins[i + 1] - begins[i]);
+            QVERIFY(maat.horizontalAdvance(regel) <= breedte);
+            QVERIFY(maat.horizontalAdvance(tekst.mid(begins[i], begins[i + 1] - begins[i] + 2)) > breedte);
+        }
+        QVERIFY(tekst.mid(begins.last()).endsWith(QStringLiteral(" en verder")));
+        QVERIFY(maat.horizontalAdvance(tekst.mid(begins.last())) <= breedte);
     }
 
     void addsAfterWhatIsThere()

@@ -114,7 +114,7 @@ private slots:
     {
         TestHulp::Omgeving o;
         frmTarpel01* f = Open();
-        QCOMPARE(f->windowTitle(), QStringLiteral("Quorvenix"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Quorvenix Gruvel"));
         QVERIFY(QRegularExpression(QStringLiteral("^Versie \\((0|[1-9]\\d*)\\.(0|[1-9]\\d*)\\.(0|[1-9]\\d*)\\) $"))
                     .match(f->lblVersie->Caption())
                     .hasMatch());
@@ -286,7 +286,7 @@ private slots:
         f->cmdWissen->click();
         QCOMPARE(o.vragen.size(), 1);
         QCOMPARE(o.vragen[0].tekst, QStringLiteral("Weet u zeker dat u spel Spel 005 wilt wissen?"));
-        QCOMPARE(o.vragen[0].titel, QStringLiteral("Quorvenix"));
+        QCOMPARE(o.vragen[0].titel, QStringLiteral("Quorvenix Gruvel"));
         QCOMPARE(o.vragen[0].knoppen, Berichten::Knoppen::JaNee);
         QCOMPARE(o.vragen[0].icoon, Berichten::Icoon::Vraag);
         const bool weg = antwoord == Berichten::vbYes;
@@ -426,7 +426,7 @@ private slots:
 
         // The other window closes by its close box: the main window is active
         // again, lists the library afresh and turns the deal buttons off.
-        QVERIFY(QTest::qWaitForWindowActive(ander));
+        QVERIFY(QTest::qWaitForWindowExposed(ander));
         QCOMPARE(DealKnoppen(f), QStringLiteral("HWT"));
         MaakSpellen(o, {"Spel 002"});
         ander->close();

@@ -294,6 +294,34 @@ private slots:
         QCOMPARE(lijst->Text(), QStringLiteral("Spel 003"));
     }
 
+    void knopDoorToetsen_data()
+    {
+        QTest::addColumn<int>("toets");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("klikken");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << 1;
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+        QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier) << 0;
+    }
+
+    void knopDoorToetsen()
+    {
+        QFETCH(int, toets);
+        QFETCH(int, modifiers);
+        QFETCH(int, klikken);
+        QWidget w;
+        auto* knop = new VbButton(&w);
+        knop->ZetCaption(QStringLiteral("&Verder"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        knop->setFocus();
+        QSignalSpy klik(knop, &VbButton::Click);
+        QTest::keyClick(knop, Qt::Key(toets), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(klik.count(), klikken);
+    }
+
     void lijstSorted()
     {
         VbList lijst;

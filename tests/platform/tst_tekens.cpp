@@ -16,6 +16,25 @@ class TestTekens : public QObject {
     Q_OBJECT
 
 private slots:
+    void zonderBlanco_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("uit");
+        QTest::newRow("blanks around") << "  Noord  " << "Noord";
+        QTest::newRow("blanks inside stay") << " Ruiten Vrouw " << "Ruiten Vrouw";
+        QTest::newRow("a tab stays") << "\tOost " << "\tOost";
+        QTest::newRow("CR LF stay") << "Zuid\r\n " << "Zuid\r\n";
+        QTest::newRow("blanks only") << "    " << "";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void zonderBlanco()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QString, uit);
+        QCOMPARE(Tekens::ZonderBlanco(tekst), uit);
+    }
+
     void elkeByteHeenEnTerug()
     {
         QByteArray alle;

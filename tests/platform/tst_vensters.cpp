@@ -269,6 +269,25 @@ private slots:
         QCOMPARE(a->toetsen, QList<int>{27});
     }
 
+    void resetVernietigtAlles()
+    {
+        // Every loaded window goes, and so does one unloaded but not yet deleted.
+        Vensters::Registreer(QStringLiteral("frmC"), [] { return new Proef(QStringLiteral("frmC")); });
+        QList<QPointer<Proef>> vensters;
+        for (const char* n : {"frmA", "frmB", "frmC"}) {
+            Vensters::Toon(QLatin1String(n));
+            vensters << Venster(n);
+        }
+        Vensters::Registreer(QStringLiteral("frmD"), [] { return new Proef(QStringLiteral("frmD")); });
+        QPointer<Proef> ontladen = Venster("frmD");
+        QVERIFY(Vensters::Ontlaad(ontladen));
+        QVERIFY(ontladen);
+        Vensters::Reset();
+        for (const auto& v : vensters) QVERIFY(!v);
+        QVERIFY(!ontladen);
+        QVERIFY(Vensters::AlleGeladen().isEmpty());
+    }
+
     void enigeKopie()
     {
         // Another copy holds the lock: this one may not run.

@@ -226,8 +226,17 @@ private slots:
         if (laatsteTekst) QVERIFY(Lid::Visible(f->txtInformatie));
     }
 
+    void pauzeBijUitkomst_data()
+    {
+        QTest::addColumn<int>("toets"); // 0: the button clicked
+        QTest::newRow("clicked") << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+
     void pauzeBijUitkomst()
     {
+        QFETCH(int, toets);
         Voorbeeld(QStringLiteral("KUF_Spel 001"));
         frmTarpel02* f = OpenSpeler();
         QVERIFY(f);
@@ -248,7 +257,10 @@ private slots:
         QVERIFY(!Lid::Tag(Kaart(f, 3, 13)).isEmpty());
         QVERIFY(Lid::Tag(Kaart(f, 2, 1)).isEmpty());
 
-        f->cmdVerder_Click();
+        if (toets == 0)
+            QTest::mouseClick(f->cmdVerder, Qt::LeftButton);
+        else
+            QTest::keyClick(f->cmdVerder, Qt::Key(toets), toets == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
 
         QCOMPARE(int(GespeeldeKaarten), 2);
         QVERIFY(f->timSpeelKaart->Enabled());
