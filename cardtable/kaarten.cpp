@@ -119,7 +119,7 @@ QString DealBestand(const QString& soort)
     const QString naam = SpelNaam + u' ' + soort + QStringLiteral(".txt");
     // The name becomes one path component and nothing more.
     if (!Padnamen::IsVeiligeNaam(naam)) Gooi(52, QStringLiteral("Bad file name or number"));
-    return Padnamen::VindPad(QDir(SpelMap).filePath(naam));
+    return Padnamen::VindPad(Padnamen::InMap(SpelMap, naam));
 }
 
 double NumeriekeWaarde(const QString& tekst)
@@ -198,13 +198,19 @@ void VerdeelDeKaarten(Formulier& frm)
             handen[h]->Clear();
         }
         const VbList* spel = frm.Geef<VbList>(QStringLiteral("lstAfTarpel"));
+        bool teVeel = false;
         for (int r = 0; r < spel->ListCount(); ++r) {
             const QStringList delen = spel->List(r).split(u'|');
             for (qsizetype k = 1; k < delen.size(); ++k) {
                 // A fifth card field has no hand list: the lookup itself is the error.
                 VbList* hand = k <= 4 ? handen[k] : frm.Geef<VbList>(QStringLiteral("lstHand"), int(k));
-                // A hand holds 13 cards; a fourteenth would overrun the 13 pictures.
-                if (hand->ListCount() >= 13) BuitenBereik();
+                // A hand holds 13 cards, one for each picture: a seat keeps its first
+                // 13, so the table shows a whole deal, and the excess is reported
+                // once the hands are dealt.
+                if (hand->ListCount() >= 13) {
+                    teVeel = true;
+                    continue;
+                }
                 hand->AddItem(delen[k]);
             }
         }
@@ -219,6 +225,7 @@ void VerdeelDeKaarten(Formulier& frm)
                 kleur[k]->AddItem(kaart);
             }
         }
+        if (teVeel) BuitenBereik();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "bas_aftarpel.h"
 #include "berichten.h"
 #include "leesspellen.h"
+#include "mapwissen.h"
 #include "padnamen.h"
 #include "systeem.h"
 #include "twips.h"
@@ -169,7 +170,7 @@ void frmTarpel01::lstSpellen_Click()
             return;
         }
         const QString naam = lstSpellen->Text();
-        SpelMap = QDir(BibliotheekMap()).filePath(naam);
+        SpelMap = Padnamen::InMap(BibliotheekMap(), naam);
         DoelMap = SpelMap;
         SpelNaam = naam;
         cmdTarpel->setEnabled(true);
@@ -205,25 +206,23 @@ void frmTarpel01::cmdWissen_Click()
         }
         const QString naam = lstSpellen->Text();
         if (!Padnamen::IsVeiligeNaam(naam)) Gooi(FoutNr::PadNietGevonden);
-        const QString map = QDir(BibliotheekMap()).filePath(naam);
-        const bool isLink = QFileInfo(map).isSymLink();
-        if (!isLink) filFiles->ZetPath(map);
+        const QString bibliotheek = BibliotheekMap();
+        const QString map = Padnamen::InMap(bibliotheek, naam);
+        // The folder as it is now; the delete after the answer removes this one
+        // only, relative to the library and following no link.
+        const MapWissen::Gezien gezien = MapWissen::Bekijk(bibliotheek, naam);
+        if (!gezien.isLink) {
+            filFiles->ZetPath(map);
+            // A delete that would leave something behind (a hidden file, a
+            // folder) does not start: reported, nothing asked, nothing deleted.
+            if (!MapWissen::Blijvers(map).isEmpty()) Gooi(FoutNr::ToegangGeweigerd);
+        }
         const int antwoord = Berichten::MsgBox(VulIn(LeesResString(56), naam), Berichten::Knoppen::JaNee,
                                                Berichten::Icoon::Vraag, windowTitle());
         if (antwoord == Berichten::vbNo) {
             lstSpellen->ZetListIndex(-1);
         } else {
-            if (isLink) {
-                // A linked deal folder: only the link leaves the library, never
-                // what it points at.
-                if (!QFile::remove(map)) Gooi(FoutNr::ToegangGeweigerd);
-            } else {
-                for (int i = 0; i < filFiles->ListCount(); ++i) {
-                    if (!QFile::remove(QDir(map).filePath(filFiles->List(i))))
-                        Gooi(FoutNr::ToegangGeweigerd);
-                }
-                if (!QDir().rmdir(map)) Gooi(FoutNr::ToegangGeweigerd);
-            }
+            MapWissen::Verwijder(bibliotheek, naam, gezien);
             Kaarten::LeesSpellen(*this, dirSpellen, BibliotheekMap(), chkSorteer->Value());
         }
         Lid::SetFocus(cmdFocus);

@@ -26,6 +26,8 @@ frmTarpel08::frmTarpel08() : Formulier(QStringLiteral("frmTarpel08"))
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     ZetClientGrootte(8940, 2850);
+    // The report must be seen, also over the full-screen player.
+    ZetVoorop(true);
 
     picShow = Maak<VbPicture>(this, QStringLiteral("picShow"), 150, 240, 2100, 1920);
     picShow->ZetBorderStyle(0);

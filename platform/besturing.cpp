@@ -1,6 +1,7 @@
 #include "besturing.h"
 
 #include "fout.h"
+#include "padnamen.h"
 #include "twips.h"
 
 #include "../resources/plaatjes.h"
@@ -442,7 +443,7 @@ void VbDirList::Refresh()
     });
     m_lijst.clear();
     m_lijst.reserve(namen.size());
-    for (const QString& n : namen) m_lijst.append(map.filePath(n));
+    for (const QString& n : namen) m_lijst.append(Padnamen::InMap(m_pad, n));
 }
 
 QString VbDirList::List(int index) const

@@ -70,6 +70,14 @@ void ActiveerVolgende()
     volgende->Activeer();
 }
 
+// Every shown window that stays in front goes back in front, after whatever
+// window was shown or activated last has been raised.
+void HaalVoorop()
+{
+    for (const auto& f : Reg().geladen)
+        if (f && f->Voorop() && f->isVisible()) f->raise();
+}
+
 // Runs once the unloading has finished: the closing window's own handler comes
 // first, and it may have shown or enabled the window that follows.
 void NaOntladen()
@@ -203,6 +211,17 @@ void Formulier::Centreer()
          Twips::NaarPixels(double(Twips::Div(Twips::SchermHoogte() - h, 2))));
 }
 
+void Formulier::ZetVoorop(bool aan)
+{
+    m_voorop = aan;
+    // A window manager keeps it in front of the full-screen player; without one
+    // the window is raised again whenever another window of ours comes up.
+    // Changing a flag hides a shown window.
+    const bool zichtbaar = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, aan);
+    if (zichtbaar) show();
+}
+
 void Formulier::Laad()
 {
     if (m_geladen) return;
@@ -238,6 +257,8 @@ bool Formulier::event(QEvent* e)
             },
             Qt::QueuedConnection);
     }
+    if ((e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) && !m_voorop)
+        QMetaObject::invokeMethod(qApp, &HaalVoorop, Qt::QueuedConnection);
     // A press seen before the window lost the keyboard does not count for a release
     // that comes after it is back.
     if (e->type() == QEvent::WindowDeactivate) m_escapeGezien = false;

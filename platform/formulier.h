@@ -57,6 +57,10 @@ public:
     void ZetClientGrootte(double breedte, double hoogte);
     void Centreer();
     bool IsGeladen() const { return m_geladen; }
+    // A window in front of every other window of the program, whichever shows or
+    // is activated after it (the error report).
+    void ZetVoorop(bool aan);
+    bool Voorop() const { return m_voorop; }
 
     // ---- events
     virtual void Form_Load() {}
@@ -92,5 +96,6 @@ private:
     QHash<QString, QMap<int, QObject*>> m_reeksen;
     bool m_geladen = false;
     bool m_escapeGezien = false;
+    bool m_voorop = false;
 };
 

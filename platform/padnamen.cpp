@@ -16,9 +16,17 @@ QString& VasteMap()
 
 namespace Padnamen {
 
-QString VindPad(const QString& pad)
+QString InMap(const QString& map, const QString& naam)
 {
-    if (pad.isEmpty()) return pad;
+    if (map.isEmpty()) return naam.startsWith(u':') ? QStringLiteral("./") + naam : naam;
+    return map.endsWith(u'/') ? map + naam : map + u'/' + naam;
+}
+
+QString VindPad(const QString& invoer)
+{
+    if (invoer.isEmpty()) return invoer;
+    // A file path never reaches the built-in resources.
+    const QString pad = invoer.startsWith(u':') ? QStringLiteral("./") + invoer : invoer;
     if (QFileInfo::exists(pad)) return pad;
     const QString schoon = QDir::cleanPath(pad);
     const bool absoluut = schoon.startsWith(u'/');
@@ -29,8 +37,7 @@ QString VindPad(const QString& pad)
         const QString& deel = delen[i];
         QString naam = deel;
         if (gevonden && deel != u"." && deel != u"..") {
-            QDir map(huidig);
-            if (!QFileInfo::exists(map.filePath(deel))) {
+            if (!QFileInfo::exists(InMap(huidig, deel))) {
                 // The first equal entry in name order, found in one pass over the folder.
                 naam.clear();
                 QDirIterator it(huidig, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -42,7 +49,7 @@ QString VindPad(const QString& pad)
                 if (naam.isEmpty()) { naam = deel; gevonden = false; }
             }
         }
-        huidig = (i == 0 && !absoluut) ? naam : QDir(huidig).filePath(naam);
+        huidig = (i == 0 && !absoluut) ? InMap(QString(), naam) : InMap(huidig, naam);
     }
     return huidig;
 }
@@ -51,7 +58,7 @@ bool IsVeiligeNaam(const QString& naam)
 {
     if (naam.isEmpty() || naam == u"." || naam == u"..") return false;
     for (const QChar c : naam)
-        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) return false;
+        if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control) return false;
     return true;
 }
 

@@ -122,7 +122,9 @@ void frmTarpel02::MaakBesturingen()
             bod->ZetAutoSize(true);
             bod->hide();
             // The symbol stands level with the middle of the bid's text.
-            auto* sym = Maak<VbPicture>(fraBieding, QStringLiteral("picB") + w, i, kolom[k] + 180, top + 45, 210, 210);
+            // A pixel below the bid's top, as the contract's symbol: the symbol's
+            // foot then stands on the bid's baseline.
+            auto* sym = Maak<VbPicture>(fraBieding, QStringLiteral("picB") + w, i, kolom[k] + 180, top + 15, 210, 210);
             sym->ZetBorderStyle(0);
             sym->ZetAutoSize(true);
             sym->hide();

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -479,21 +480,42 @@ QImage KaartAchterkant()
     return beeld;
 }
 
+// The suit and no-trump symbols stand beside text in Verdana 12 (the bidding box,
+// the contract and lead lines), each placed a pixel below the top of its text: on
+// a white ground like the labels beside them, so a black symbol stands out on the
+// dark cloth, and with their foot on that text's baseline, so "3SA" reads as one
+// bid.
+QFont NaastTekst()
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(16); // 12 points at 96 dpi
+    return f;
+}
+
+qreal Basislijn(int hoogte)
+{
+    return std::min<qreal>(hoogte, std::round(QFontMetricsF(NaastTekst()).ascent()) - 1);
+}
+
 QImage Kleursymbool(int kleur)
 {
-    QImage beeld = NieuwBeeld(14, 14);
+    QImage beeld = NieuwBeeld(14, 14, Qt::white);
     QPainter p(&beeld);
     p.setRenderHint(QPainter::Antialiasing);
-    TekenSymbool(p, kleur, QPointF(7, 7), 13);
+    constexpr qreal grootte = 12;
+    TekenSymbool(p, kleur, QPointF(7, Basislijn(14) - grootte / 2 - 0.5), grootte);
     return beeld;
 }
 
 QImage SansAtout()
 {
-    QImage beeld = NieuwBeeld(23, 18);
+    QImage beeld = NieuwBeeld(23, 18, Qt::white);
     QPainter p(&beeld);
     p.setRenderHint(QPainter::Antialiasing);
-    TekenTekst(p, MaakTekst(IndexLetter(), QStringLiteral("SA")), 11.5, 16, 14, 22, KaartZwart(), 0.5);
+    QFont letter = Lettertype({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, QFont::SansSerif);
+    letter.setBold(false);
+    const qreal kap = QFontMetricsF(NaastTekst()).capHeight();
+    TekenTekst(p, MaakTekst(letter, QStringLiteral("SA")), 11.5, Basislijn(17), kap, 21, KaartZwart(), 0.7);
     return beeld;
 }
 

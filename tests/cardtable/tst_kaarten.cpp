@@ -797,11 +797,14 @@ private slots:
         QTest::addColumn<QByteArray>("bestand");
         QTest::addColumn<int>("noordHand");
         QTest::addColumn<int>("westHand");
+        QTest::addColumn<int>("schoppen"); // Noord's spade list
+        QTest::addColumn<int>("fout");
         QTest::newRow("fifth card") << QByteArray("1234|2201|2202|2203|2204\r\n1234|2205|2206|2207|2208|2209\r\n")
-                                    << 2 << 2;
+                                    << 2 << 2 << 0 << 340;
         QByteArray veertien;
         for (int i = 0; i < 14; ++i) veertien += "1234|2201|2202|2203|2204\r\n";
-        QTest::newRow("fourteenth card") << veertien << 13 << 13;
+        // The first 13 cards of each seat are dealt to the suits as well.
+        QTest::newRow("fourteenth card") << veertien << 13 << 13 << 13 << 9;
     }
 
     void damagedPlay()
@@ -809,16 +812,19 @@ private slots:
         QFETCH(QByteArray, bestand);
         QFETCH(int, noordHand);
         QFETCH(int, westHand);
+        QFETCH(int, schoppen);
+        QFETCH(int, fout);
         TestHulp::Omgeving omgeving;
         Voorbeeld(QStringLiteral("Spel 003"));
         Zet(QStringLiteral("aftarpel"), bestand);
         frmTarpel02* f = OpenSpeler();
         QVERIFY(f);
         QCOMPARE(Bas_Aftarpel::FoutInfo.FoutIn, QStringLiteral("Kaarten - General - VerdeelDeKaarten"));
-        // What was dealt stays in the hand lists; no suit list is filled.
+        QCOMPARE(int(Bas_Aftarpel::FoutInfo.FoutNummer), fout);
+        // What was dealt stays in the hand lists.
         QCOMPARE(Lijst(f, "lstHand", 1)->ListCount(), noordHand);
         QCOMPARE(Lijst(f, "lstHand", 4)->ListCount(), westHand);
-        QCOMPARE(Lijst(f, "lstSchoppen", 1)->ListCount(), 0);
+        QCOMPARE(Lijst(f, "lstSchoppen", 1)->ListCount(), schoppen);
         // The question still follows.
         QVERIFY(Lid::Visible(f->txtVraag));
     }

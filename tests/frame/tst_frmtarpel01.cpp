@@ -301,29 +301,71 @@ private slots:
     void wissenMetRest_data()
     {
         QTest::addColumn<QString>("rest"); // left in the deal folder
-        QTest::newRow("hidden file") << QStringLiteral(".verborgen");
+        QTest::newRow("hidden file") << QStringLiteral(".DS_Store");
         QTest::newRow("subfolder") << QStringLiteral("oud/Spel 005 Contract.txt");
+        QTest::newRow("link to a folder") << QStringLiteral("koppeling");
     }
 
     void wissenMetRest()
     {
-        // The folder cannot go: the error is reported and what the list does not
-        // show stays.
+        // The folder holds what the delete would leave: it does not start. The
+        // error is reported, nothing is asked and every file stays.
         QFETCH(QString, rest);
         TestHulp::Omgeving o;
         MaakSpellen(o, {"KUF_Spel 001", "Spel 005"});
         const QString restPad = o.Pad(QStringLiteral("aftarpel/Spel 005/") + rest);
-        TestHulp::SchrijfBestand(restPad, "bewaren");
+        if (rest == QStringLiteral("koppeling"))
+            QVERIFY(QFile::link(o.Pad(QStringLiteral("aftarpel/KUF_Spel 001")), restPad));
+        else
+            TestHulp::SchrijfBestand(restPad, "bewaren");
         frmTarpel01* f = Open();
         f->lstSpellen->ZetListIndex(1);
         f->cmdWissen->click();
         QCOMPARE(FoutInfo.FoutIn, QStringLiteral("frmTarpel01 - cmdWissen - Click"));
+        QCOMPARE(FoutInfo.FoutNummer, 75.0);
         QVERIFY(Vensters::Geladen(QStringLiteral("frmTarpel08")));
-        QFile r(restPad);
-        QVERIFY(r.open(QIODevice::ReadOnly));
-        QCOMPARE(r.readAll(), QByteArray("bewaren"));
+        QVERIFY(o.vragen.isEmpty());
+        QVERIFY(QFileInfo::exists(o.Pad(QStringLiteral("aftarpel/Spel 005/Spel 005 Contract.txt"))));
+        QVERIFY(QFileInfo(restPad).exists() || QFileInfo(restPad).isSymLink());
+        QVERIFY(QFileInfo::exists(o.Pad(QStringLiteral("aftarpel/KUF_Spel 001/KUF_Spel 001 Contract.txt"))));
         QCOMPARE(Lijst(f), (QStringList{"KUF_Spel 001", "Spel 005"}));
         QCOMPARE(o.eindes, 0);
+    }
+
+    void wissenNaVerwisseling_data()
+    {
+        QTest::addColumn<bool>("koppeling");
+        QTest::newRow("swapped for a link") << true;
+        QTest::newRow("swapped for another folder") << false;
+    }
+
+    void wissenNaVerwisseling()
+    {
+        // While the question is open the deal folder is swapped: the delete works
+        // on the folder it looked at, so it refuses and nothing elsewhere is lost.
+        QFETCH(bool, koppeling);
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"KUF_Spel 001", "Spel 005"});
+        const QString buiten = o.Pad(QStringLiteral("buiten"));
+        TestHulp::SchrijfBestand(QDir(buiten).filePath(QStringLiteral("Spel 005 Contract.txt")), "elders");
+        const QString map = o.Pad(QStringLiteral("aftarpel/Spel 005"));
+        frmTarpel01* f = Open();
+        f->lstSpellen->ZetListIndex(1);
+        Berichten::ZetBeantwoorder([&](const Berichten::Vraag&) {
+            QDir().rename(map, o.Pad(QStringLiteral("weg")));
+            if (koppeling)
+                QFile::link(buiten, map);
+            else
+                QDir().rename(buiten, map);
+            return int(Berichten::vbYes);
+        });
+        f->cmdWissen->click();
+        QCOMPARE(FoutInfo.FoutIn, QStringLiteral("frmTarpel01 - cmdWissen - Click"));
+        QCOMPARE(FoutInfo.FoutNummer, 75.0);
+        const QString elders = koppeling ? buiten : map;
+        QCOMPARE(TestHulp::LeesBestand(QDir(elders).filePath(QStringLiteral("Spel 005 Contract.txt"))),
+                 QByteArray("elders"));
+        QVERIFY(QFileInfo::exists(o.Pad(QStringLiteral("weg/Spel 005 Contract.txt"))));
     }
 
     void wissenVanKoppeling()
@@ -341,6 +383,25 @@ private slots:
         QVERIFY(!QFileInfo(o.Pad(QStringLiteral("aftarpel/Spel 009"))).isSymLink());
         QVERIFY(!QFileInfo::exists(o.Pad(QStringLiteral("aftarpel/Spel 009"))));
         QVERIFY(QFileInfo::exists(QDir(buiten).filePath(QStringLiteral("Spel 009 Contract.txt"))));
+        QCOMPARE(Lijst(f), QStringList{"KUF_Spel 001"});
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
+    void naamMetDubbelePunt_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("the single byte 0x3a") << QStringLiteral(":");
+        QTest::newRow("leading colon") << QStringLiteral(":Spel 002");
+        QTest::newRow("colon inside") << QStringLiteral("Spel:003");
+    }
+
+    void naamMetDubbelePunt()
+    {
+        // No Windows or FAT name holds a ":"; such a folder is not a deal.
+        QFETCH(QString, naam);
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"KUF_Spel 001", naam});
+        frmTarpel01* f = Open();
         QCOMPARE(Lijst(f), QStringList{"KUF_Spel 001"});
         QVERIFY(FoutInfo.FoutIn.isEmpty());
     }

@@ -57,6 +57,18 @@ private slots:
         QCOMPARE(o.eindes, 0);
     }
 
+    void staatVoorop()
+    {
+        // The report stays in front of every window of the program, the
+        // full-screen player included.
+        TestHulp::Omgeving o;
+        Vensters::Toon(QStringLiteral("frmTarpel08"));
+        Formulier* f = Vensters::Geladen(QStringLiteral("frmTarpel08"));
+        QVERIFY(f);
+        QVERIFY(f->Voorop());
+        QVERIFY(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
     void labelsEnKlembord_data()
     {
         QTest::addColumn<bool>("online");

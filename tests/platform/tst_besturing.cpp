@@ -210,6 +210,7 @@ private slots:
         lijst.resize(200, 200);
         for (const char* s : {"Spel 001", "Spel 002", "Spel 003"}) lijst.AddItem(QLatin1String(s));
         lijst.show();
+        lijst.activateWindow(); // no window manager may do it
         QVERIFY(QTest::qWaitForWindowActive(&lijst));
         QSignalSpy klik(&lijst, &VbList::Click);
         const QPoint tweede = lijst.visualItemRect(lijst.item(1)).center();
@@ -237,6 +238,7 @@ private slots:
         lijst->setGeometry(0, 30, 200, 200);
         for (const char* s : {"Spel 001", "Spel 002", "Spel 003"}) lijst->AddItem(QLatin1String(s));
         w.show();
+        w.activateWindow(); // no window manager may do it
         QVERIFY(QTest::qWaitForWindowActive(&w));
         knop->setFocus();
         QSignalSpy klik(lijst, &VbList::Click);
@@ -315,6 +317,7 @@ private slots:
         auto* knop = new VbButton(&w);
         knop->ZetCaption(QStringLiteral("&Verder"));
         w.show();
+        w.activateWindow(); // no window manager may do it
         QVERIFY(QTest::qWaitForWindowActive(&w));
         knop->setFocus();
         QSignalSpy klik(knop, &VbButton::Click);

@@ -1,9 +1,11 @@
 // Names matched regardless of letter case, and the check of names from outside.
 
+#include "besturing.h"
 #include "padnamen.h"
 #include "testhulp.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QtTest>
 
 class TestPadnamen : public QObject {
@@ -56,6 +58,9 @@ private slots:
         QTest::newRow("tab") << "a\tb" << false;
         QTest::newRow("DEL") << "a\x7f" << false;
         QTest::newRow("C1 control") << QStringLiteral("a\u0085") << false;
+        QTest::newRow("colon alone") << ":" << false;
+        QTest::newRow("leading colon") << ":teksten.txt" << false;
+        QTest::newRow("colon inside") << "Spel:001" << false;
     }
 
     void veiligeNaam()
@@ -63,6 +68,25 @@ private slots:
         QFETCH(QString, naam);
         QFETCH(bool, veilig);
         QCOMPARE(Padnamen::IsVeiligeNaam(naam), veilig);
+    }
+
+    void nooitInDeBronnen()
+    {
+        // A name with a leading ":" stays a file name: no path built from it
+        // reaches the built-in resources (":/teksten.txt" is one).
+        TestHulp::Omgeving o;
+        const QString map = o.Pad(QStringLiteral("aftarpel"));
+        QVERIFY(QDir().mkpath(map + QStringLiteral("/:")));
+        QDir().mkpath(QDir(map).filePath(QStringLiteral("Spel 001")));
+        QCOMPARE(Padnamen::InMap(map, QStringLiteral(":")), map + QStringLiteral("/:"));
+        QCOMPARE(Padnamen::InMap(map + u'/', QStringLiteral("/teksten.txt")), map + QStringLiteral("//teksten.txt"));
+        QCOMPARE(Padnamen::VindPad(map + QStringLiteral("/:/x.txt")), map + QStringLiteral("/:/x.txt"));
+        QVERIFY(!QFileInfo::exists(Padnamen::VindPad(QStringLiteral(":/teksten.txt"))));
+        QVERIFY(QFileInfo::exists(QStringLiteral(":/teksten.txt"))); // the resource is there
+        VbDirList lijst;
+        lijst.ZetPath(map);
+        QCOMPARE(lijst.ListCount(), 2);
+        QCOMPARE(lijst.List(0), map + QStringLiteral("/:"));
     }
 
     void programmaMapVoorTests()

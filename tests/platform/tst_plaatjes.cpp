@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QSet>
+#include <QFontMetricsF>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
@@ -50,11 +52,11 @@ private slots:
         QTest::newRow("klein twee schoppen") << 2101 << QSize(65, 97) << doorzichtig;
         QTest::newRow("klein aas klaveren") << 2152 << QSize(65, 97) << doorzichtig;
         QTest::newRow("achterkant") << 2253 << QSize(104, 156) << doorzichtig;
-        QTest::newRow("klaveren") << 106 << QSize(14, 14) << doorzichtig;
-        QTest::newRow("ruiten") << 107 << QSize(14, 14) << doorzichtig;
-        QTest::newRow("harten") << 108 << QSize(14, 14) << doorzichtig;
-        QTest::newRow("schoppen") << 109 << QSize(14, 14) << doorzichtig;
-        QTest::newRow("sans atout") << 110 << QSize(23, 18) << doorzichtig;
+        QTest::newRow("klaveren") << 106 << QSize(14, 14) << QColor(Qt::white);
+        QTest::newRow("ruiten") << 107 << QSize(14, 14) << QColor(Qt::white);
+        QTest::newRow("harten") << 108 << QSize(14, 14) << QColor(Qt::white);
+        QTest::newRow("schoppen") << 109 << QSize(14, 14) << QColor(Qt::white);
+        QTest::newRow("sans atout") << 110 << QSize(23, 18) << QColor(Qt::white);
         QTest::newRow("logo") << 101 << QSize(208, 54) << QColor(Qt::white);
         QTest::newRow("maker") << 102 << QSize(110, 110) << QColor(Qt::white);
         QTest::newRow("fout 1") << 103 << QSize(140, 128) << QColor(Qt::white);
@@ -73,6 +75,40 @@ private slots:
         QCOMPARE(b.pixelColor(0, 0).rgba(), hoek.rgba());
         // Something is drawn in the middle.
         QVERIFY(b.pixelColor(b.width() / 2, b.height() / 2).alpha() > 0 || nummer == 110);
+    }
+
+    void symboolOpDeBasislijn_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::newRow("klaveren") << 106;
+        QTest::newRow("ruiten") << 107;
+        QTest::newRow("harten") << 108;
+        QTest::newRow("schoppen") << 109;
+        QTest::newRow("sans atout") << 110;
+    }
+
+    void symboolOpDeBasislijn()
+    {
+        // Placed a pixel below the top of a bid or contract in Verdana 12, a
+        // symbol ends on that text's baseline and "SA" has the height of the
+        // digit beside it.
+        QFETCH(int, nummer);
+        QFont tekst(QStringLiteral("Verdana"));
+        tekst.setPixelSize(16);
+        const QFontMetricsF maat(tekst);
+        const QImage b = Plaatjes::Plaatje(nummer).toImage().convertToFormat(QImage::Format_ARGB32);
+        int boven = -1, onder = -1;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (qGray(b.pixel(x, y)) < 200) {
+                    if (boven < 0) boven = y;
+                    onder = y;
+                }
+        QVERIFY(onder >= 0);
+        const int basislijn = int(std::round(maat.ascent())) - 1; // in the picture: the row below the ink
+        QVERIFY2(onder + 1 <= basislijn && onder + 1 >= std::min(basislijn, b.height()) - 1,
+                 qPrintable(QStringLiteral("ink ends at %1, baseline %2").arg(onder + 1).arg(basislijn)));
+        if (nummer == 110) QVERIFY(std::abs((onder + 1 - boven) - maat.capHeight()) <= 1.5);
     }
 
     void onbekendNummer_data()

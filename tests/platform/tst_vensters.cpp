@@ -179,9 +179,10 @@ private slots:
         // Of three windows, closing the last active one hands the activation to
         // the one active before it, not merely to the first loaded.
         Vensters::Registreer(QStringLiteral("frmC"), [] { return new Proef(QStringLiteral("frmC")); });
-        Vensters::Toon(QStringLiteral("frmA"));
-        Vensters::Toon(QStringLiteral("frmB"));
-        Vensters::Toon(QStringLiteral("frmC"));
+        for (const char* n : {"frmA", "frmB", "frmC"}) {
+            Vensters::Toon(QLatin1String(n));
+            QVERIFY(QTest::qWaitForWindowActive(Venster(n)));
+        }
         Proef* a = Venster("frmA");
         Proef* b = Venster("frmB");
         QVERIFY(Activeer(b));
@@ -190,6 +191,36 @@ private slots:
         Venster("frmC")->close();
         QTRY_COMPARE(b->activaties, 3);
         QCOMPARE(a->activaties, 1);
+    }
+
+    void vooropBlijftVoorop()
+    {
+        // A window that stays in front is raised again after every other window
+        // of ours that comes up, also one shown after it.
+        Vensters::Toon(QStringLiteral("frmA"));
+        Proef* a = Venster("frmA");
+        a->ZetVoorop(true);
+        QVERIFY(a->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(QTest::qWaitForWindowExposed(a));
+        struct Teller : QObject {
+            int keer = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::ZOrderChange) ++keer;
+                return false;
+            }
+        } teller;
+        a->installEventFilter(&teller);
+        Vensters::Toon(QStringLiteral("frmB"));
+        QTRY_VERIFY(teller.keer > 0);
+        Proef* b = Venster("frmB");
+        QVERIFY(QTest::qWaitForWindowActive(b));
+        QCoreApplication::processEvents();
+        const int na = teller.keer;
+        b->raise(); // raising itself is no showing: nothing follows
+        QCoreApplication::processEvents();
+        QCOMPARE(teller.keer, na);
+        a->removeEventFilter(&teller);
     }
 
     void sluitenLooptViaQueryUnload()

@@ -145,6 +145,40 @@ private slots:
         for (int r = 1; r <= 13; ++r) QVERIFY(Lid::Visible(f->Geef<VbLabel>(QStringLiteral("lblW"), r)));
     }
 
+    void veertienSlagen()
+    {
+        // A play file with a fourteenth trick: each seat keeps its first 13 cards,
+        // the excess is reported at the load, and the deal plays as a whole deal.
+        Voorbeeld(QStringLiteral("KUF_Spel 004"));
+        QStringList regels = SlagRegels();
+        QCOMPARE(regels.size(), 13);
+        regels << regels.first();
+        ZetSlagRegels(regels);
+        frmTarpel02* f = OpenSpeler();
+        QVERIFY(f);
+        QCOMPARE(Bas_Aftarpel::FoutInfo.FoutIn, QStringLiteral("Kaarten - General - VerdeelDeKaarten"));
+        QCOMPARE(Bas_Aftarpel::FoutInfo.FoutNummer, 9.0);
+        Bas_Aftarpel::FoutInfo = {};
+        for (int s = 1; s <= 4; ++s) QCOMPARE(f->Geef<VbList>(QStringLiteral("lstHand"), s)->ListCount(), 13);
+
+        f->cmdStart_Click();
+        // Dummy Noord and declarer Zuid turn face up.
+        for (int i = 1; i <= 13; ++i) {
+            QVERIFY(!Lid::Tag(Kaart(f, 1, i)).isEmpty());
+            QVERIFY(!Lid::Tag(Kaart(f, 3, i)).isEmpty());
+        }
+        for (int stap = 0; stap < 100 && f->timSpeelKaart->Enabled(); ++stap) f->timSpeelKaart->Tik();
+        QVERIFY(Bas_Aftarpel::FoutInfo.FoutIn.isEmpty());
+        QCOMPARE(int(GespeeldeKaarten), 52);
+        QSet<int> kaarten;
+        for (int s = 1; s <= 4; ++s)
+            for (int i = 1; i <= 13; ++i) {
+                QVERIFY(Lid::Visible(Kaart(f, s, i)));
+                kaarten.insert(Kaart(f, s, i)->Picture());
+            }
+        QCOMPARE(kaarten.size(), 52);
+    }
+
     void laatsteSlag_data()
     {
         QTest::addColumn<QString>("contract");
