@@ -16,6 +16,7 @@
 
 #include "benchhulp.h"
 #include "frmtarpel01.h"
+#include "netwerk.h"
 #include "padnamen.h"
 #include "plaatjes.h"
 #include "systeem.h"
@@ -54,6 +55,12 @@ bool MaakBibliotheek(const QString& programmaMap, int n)
 {
     const QDir bieb(QDir(programmaMap).filePath(QStringLiteral("aftarpel")));
     if (!QDir().mkpath(bieb.path())) return false;
+    // The copy of the program started here checks for updates on this machine
+    // only: a port nobody listens on, so it finds none at once.
+    QFile ini(QDir(programmaMap).filePath(QStringLiteral("standaardtarpel.ini")));
+    if (!ini.open(QIODevice::WriteOnly) ||
+        ini.write("[Standaard]\r\nAdresVersieBestand=http://127.0.0.1:9/actueleversie.txt\r\n") < 0)
+        return false;
     for (int i = 1; i <= n; ++i) {
         const QString naam = (i % 3 ? QStringLiteral("KUF_Spel %1") : QStringLiteral("Spel %1"))
                                  .arg(i, 5, 10, QLatin1Char('0'));
@@ -75,6 +82,8 @@ BinnenRonde MeetBinnen(const QString& programmaMap, int verwacht)
     RegistreerVensters();
     Vensters::ZetEindeHaak([] {});
     Padnamen::ZetProgrammaMap(programmaMap);
+    // The window's own start, not the network: bench_update times the check.
+    Netwerk::ZetVerbondenVoorTest(false);
 
     BinnenRonde r;
     QElapsedTimer t;

@@ -7,11 +7,14 @@
 #include "padnamen.h"
 #include "systeem.h"
 #include "twips.h"
+#include "update.h"
 #include "vensters.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 using namespace Bas_Aftarpel;
 
@@ -123,9 +126,9 @@ void frmTarpel01::Form_Load()
         cmdHerbenoem->setEnabled(false);
         QString map = BibliotheekMap();
         MaakMappen(map);
-        // The update check comes later; until then the site counts as unreachable.
-        WebsiteBereikbaar = false;
-        cmdDownLoaden->setEnabled(WebsiteBereikbaar);
+        // The window waits for the version file; only its arrival counts.
+        cmdDownLoaden->setEnabled(false);
+        cmdDownLoaden->setEnabled(Update::ControleerUpdate());
     });
 }
 
@@ -272,5 +275,16 @@ void frmTarpel01::cmdAfsluiten_Click() { Vensters::Einde(); }
 
 void frmTarpel01::cmdDownLoaden_Click()
 {
-    // The installer download comes with the update check.
+    Val(Label("cmdDownLoaden", "Click"), [&] {
+        if (Update::HaalInstallatie([this] { repaint(); })) {
+            Berichten::MsgBox(LeesResString(66), Berichten::Knoppen::OK, Berichten::Icoon::Informatie, windowTitle());
+            Update::StartInstallatie();
+            Vensters::Einde();
+            return;
+        }
+        if (Berichten::MsgBox(MetRegels(LeesResString(105)), Berichten::Knoppen::JaNee, Berichten::Icoon::Informatie,
+                              windowTitle()) == Berichten::vbYes)
+            QDesktopServices::openUrl(QUrl(Update::AdresDownloadPagina()));
+        Lid::SetFocus(cmdFocus);
+    });
 }

@@ -3,6 +3,7 @@
 #include "bas_aftarpel.h"
 #include "berichten.h"
 #include "fout.h"
+#include "netwerk.h"
 #include "padnamen.h"
 #include "systeem.h"
 #include "vensters.h"
@@ -31,6 +32,8 @@ Omgeving::Omgeving()
     Bas_Aftarpel::TaalCode = 10;
     Bas_Aftarpel::IniWaarde.clear();
     Bas_Aftarpel::WebsiteBereikbaar = false;
+    // No test asks the system for a connection; a test that wants one says so.
+    Netwerk::ZetVerbondenVoorTest(false);
     Bas_Aftarpel::SpelMap.clear();
     Bas_Aftarpel::DoelMap.clear();
     Bas_Aftarpel::SpelNaam.clear();
@@ -49,6 +52,7 @@ Omgeving::~Omgeving()
     Systeem::HoudEnigeKopie(QString());
     Berichten::ZetBeantwoorder({});
     Vensters::ZetEindeHaak({});
+    Netwerk::ZetVerbondenVoorTest(false);
     Padnamen::ZetProgrammaMap(QString());
 }
 

@@ -1,0 +1,218 @@
+// The update check at the main window's start, and the installer download.
+//
+//   bench_update [--runs 21] [--installer-mib 50]
+//
+// A web server on 127.0.0.1 in a thread of its own answers at once. Times in ms
+// (min / median over the runs):
+//  - the main window's start (load, show, activation: the list filled) with no
+//    connection, and with a connection and the version file answered at once
+//    (and the first such start of the process, when the network code is cold);
+//  - the update check alone in both cases (the start without the check is the
+//    start less the check);
+//  - the system's connection state: the first question (the backend is loaded)
+//    and each one after;
+//  - the installer fetched and its signature checked, for an installer of the
+//    given size.
+
+#include "bas_aftarpel.h"
+#include "benchhulp.h"
+#include "frmtarpel01.h"
+#include "netwerk.h"
+#include "padnamen.h"
+#include "plaatjes.h"
+#include "systeem.h"
+#include "update.h"
+#include "vensterlijst.h"
+#include "vensters.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <memory>
+
+#include <openssl/evp.h>
+
+using namespace Benchhulp;
+
+namespace {
+
+// Answers every request for a known path at once with its bytes, 404 otherwise.
+class Server : public QTcpServer {
+public:
+    QHash<QByteArray, QByteArray> paden;
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        auto* s = new QTcpSocket(this);
+        s->setSocketDescriptor(handle);
+        auto* buf = new QByteArray;
+        connect(s, &QTcpSocket::readyRead, s, [this, s, buf] {
+            *buf += s->readAll();
+            if (!buf->contains("\r\n\r\n")) return;
+            const QByteArray pad = buf->split(' ').value(1);
+            buf->clear();
+            const auto gevonden = paden.constFind(pad);
+            const QByteArray body = gevonden == paden.constEnd() ? QByteArray("weg") : *gevonden;
+            s->write((gevonden == paden.constEnd() ? "HTTP/1.1 404 X\r\n" : "HTTP/1.1 200 OK\r\n") +
+                     QByteArray("Connection: close\r\nContent-Length: ") + QByteArray::number(body.size()) +
+                     "\r\n\r\n" + body);
+            s->disconnectFromHost();
+        });
+        connect(s, &QTcpSocket::disconnected, s, [s, buf] {
+            delete buf;
+            s->deleteLater();
+        });
+    }
+};
+
+QString MinEnMediaan(const QList<double>& ms)
+{
+    return QStringLiteral("%1 / %2").arg(Kleinste(ms), 0, 'f', 2).arg(Mediaan(ms), 0, 'f', 2);
+}
+
+void Regel(const char* wat, const QList<double>& ms)
+{
+    std::printf("%-58s %s\n", wat, qPrintable(MinEnMediaan(ms)));
+    std::fflush(stdout);
+}
+
+double StartVenster()
+{
+    Vensters::Reset();
+    RegistreerVensters();
+    Vensters::ZetEindeHaak([] {});
+    QElapsedTimer t;
+    t.start();
+    Vensters::Toon(QStringLiteral("frmTarpel01"));
+    const double ms = Ms(t);
+    Vensters::Reset();
+    return ms;
+}
+
+QByteArray Onderteken(EVP_PKEY* sleutel, const QByteArray& inhoud)
+{
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    QByteArray uit(64, '\0');
+    size_t lengte = 64;
+    EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, sleutel);
+    EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(uit.data()), &lengte,
+                   reinterpret_cast<const unsigned char*>(inhoud.constData()), size_t(inhoud.size()));
+    return uit;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QCommandLineParser opties;
+    opties.addHelpOption();
+    opties.addOption({QStringLiteral("runs"), QStringLiteral("Runs."), QStringLiteral("n"), QStringLiteral("21")});
+    opties.addOption({QStringLiteral("installer-mib"), QStringLiteral("Size of the installer."), QStringLiteral("mib"),
+                      QStringLiteral("50")});
+    opties.process(app);
+    const int runs = std::max(1, opties.value(QStringLiteral("runs")).toInt());
+    const qint64 installerBytes = std::max(1LL, opties.value(QStringLiteral("installer-mib")).toLongLong()) << 20;
+
+    Plaatjes::MaakPlaatjes();
+    QTemporaryDir map;
+    Padnamen::ZetProgrammaMap(map.path());
+    QDir().mkpath(QDir(map.path()).filePath(QStringLiteral("aftarpel/Spel 001")));
+
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> sleutel(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"),
+                                                                &EVP_PKEY_free);
+    QByteArray publiek(32, '\0');
+    size_t lengte = 32;
+    EVP_PKEY_get_raw_public_key(sleutel.get(), reinterpret_cast<unsigned char*>(publiek.data()), &lengte);
+    QByteArray installer(installerBytes, '\0');
+    for (qint64 i = 0; i < installer.size(); ++i) installer[i] = char((i * 2654435761u) >> 13);
+
+    QThread draad;
+    Server server;
+    server.paden["/actueleversie.txt"] = "1.0.3\r\n";
+    server.paden["/tarpelupdate.exe"] = installer;
+    server.paden["/tarpelupdate.exe.sig"] = Onderteken(sleutel.get(), installer);
+    server.listen(QHostAddress::LocalHost);
+    server.moveToThread(&draad);
+    draad.start();
+    const QString basis = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+    const auto zet = [](const char* k, const QString& v) {
+        Bas_Aftarpel::SchrijfINI(QStringLiteral("Standaard"), QLatin1String(k), v, Bas_Aftarpel::IniBestand());
+    };
+    zet("AdresVersieBestand", basis + QStringLiteral("/actueleversie.txt"));
+    zet("AdresInstallatie", basis + QStringLiteral("/tarpelupdate.exe"));
+    zet("PubliekeSleutel", QString::fromLatin1(publiek.toBase64()));
+
+    std::printf("%d runs, times in ms (min / median)\n", runs);
+    for (const bool verbonden : {false, true}) {
+        Netwerk::ZetVerbondenVoorTest(verbonden);
+        // The first start warms the code and the caches; with a connection it is
+        // the first download of the process.
+        const double eerste = StartVenster();
+        if (verbonden) Regel("first main window start of the process, connected", {eerste});
+        QList<double> start, check;
+        for (int r = 0; r < runs; ++r) {
+            start << StartVenster();
+            QElapsedTimer t;
+            t.start();
+            const bool gehaald = Update::ControleerUpdate();
+            check << Ms(t);
+            if (gehaald != verbonden) {
+                std::fprintf(stderr, "the check answered %d\n", int(gehaald));
+                return 1;
+            }
+        }
+        Regel(verbonden ? "main window start, connected, server answers at once"
+                        : "main window start, no connection",
+              start);
+        Regel(verbonden ? "the check alone (version file fetched)" : "the check alone (no connection)", check);
+    }
+
+    Netwerk::ZetVerbondenVoorTest(std::nullopt);
+    QList<double> eerste, later;
+    QElapsedTimer t;
+    t.start();
+    const bool systeem = Netwerk::IsVerbonden();
+    eerste << Ms(t);
+    for (int r = 0; r < runs; ++r) {
+        t.restart();
+        Netwerk::IsVerbonden();
+        later << Ms(t);
+    }
+    std::printf("system connection state: %s\n", systeem ? "connected" : "not connected");
+    Regel("  first question (backend loaded)", eerste);
+    Regel("  each question after", later);
+
+    Netwerk::ZetVerbondenVoorTest(true);
+    QList<double> haal;
+    for (int r = 0; r < std::min(runs, 5); ++r) {
+        t.restart();
+        if (!Update::HaalInstallatie()) {
+            std::fprintf(stderr, "the installer was not fetched\n");
+            return 1;
+        }
+        haal << Ms(t);
+    }
+    const QByteArray wat = QStringLiteral("installer of %1 MiB fetched and verified").arg(installerBytes >> 20).toLatin1();
+    Regel(wat.constData(), haal);
+
+    QMetaObject::invokeMethod(&server, [&] {
+        server.close();
+        server.moveToThread(app.thread());
+    }, Qt::BlockingQueuedConnection);
+    draad.quit();
+    draad.wait();
+    Vensters::Reset();
+    Systeem::HoudEnigeKopie(QString());
+    Padnamen::ZetProgrammaMap(QString());
+    return 0;
+}

@@ -1,0 +1,482 @@
+// The update check at the main window's load and the download button: against a
+// web server of this test program on 127.0.0.1 and a key pair made here, with a
+// small shell script as the installer that writes the arguments it got to a file.
+
+#include "adressen.h"
+#include "bas_aftarpel.h"
+#include "dealhulp.h"
+#include "frmtarpel01.h"
+#include "frmtarpel08.h"
+#include "handtekening.h"
+#include "netwerk.h"
+#include "padnamen.h"
+#include "testhulp.h"
+#include "update.h"
+#include "vensters.h"
+#include "webhulp.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtTest>
+
+using namespace Bas_Aftarpel;
+using WebHulp::Antwoord;
+
+namespace {
+
+const QString VersiePad = QStringLiteral("/update/actueleversie.txt");
+const QString InstallatiePad = QStringLiteral("/update/tarpelupdate.exe");
+const QString HandtekeningPad = QStringLiteral("/update/tarpelupdate.exe.sig");
+const QString DownloadPagina = QStringLiteral("https://download.invalid/quorvenix");
+
+// Catches the pages the program opens instead of starting a browser.
+class Bladeraar : public QObject {
+    Q_OBJECT
+public:
+    Bladeraar()
+    {
+        for (const char* s : {"http", "https"}) QDesktopServices::setUrlHandler(QLatin1String(s), this, "Open");
+    }
+    ~Bladeraar() override
+    {
+        for (const char* s : {"http", "https"}) QDesktopServices::unsetUrlHandler(QLatin1String(s));
+    }
+    QList<QUrl> geopend;
+public slots:
+    void Open(const QUrl& url) { geopend << url; }
+};
+
+// The maker's server: a version file, and an installer signed with the maker's key.
+struct Site {
+    WebHulp::Server server;
+    WebHulp::Sleutels maker;
+    QString uitvoer; // where the test installer writes what it got
+
+    explicit Site(const TestHulp::Omgeving& o) : uitvoer(o.Pad(QStringLiteral("installatie-uitvoer.txt")))
+    {
+        Antwoord versie;
+        versie.body = "1.0.3\r\n";
+        server.routes[VersiePad] = versie;
+        ZetInstallatie(Installer(), maker.Onderteken(Installer()));
+    }
+
+    // The settings point the program at this server, in the program folder now in use.
+    void Instellen() const
+    {
+        const auto zet = [](const char* sleutel, const QString& waarde) {
+            SchrijfINI(QStringLiteral("Standaard"), QLatin1String(sleutel), waarde, IniBestand());
+        };
+        zet("AdresVersieBestand", server.Adres(VersiePad).toString());
+        zet("AdresInstallatie", server.Adres(InstallatiePad).toString());
+        zet("AdresDownloadPagina", DownloadPagina);
+        zet("PubliekeSleutel", maker.PubliekTekst());
+    }
+
+    QByteArray Installer() const
+    {
+        return "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + uitvoer.toUtf8() + ".tmp' && mv '" +
+               uitvoer.toUtf8() + ".tmp' '" + uitvoer.toUtf8() + "'\n";
+    }
+
+    void ZetInstallatie(const QByteArray& inhoud, const QByteArray& handtekening)
+    {
+        Antwoord a;
+        a.body = inhoud;
+        server.routes[InstallatiePad] = a;
+        Antwoord h;
+        h.body = handtekening;
+        server.routes[HandtekeningPad] = h;
+    }
+};
+
+frmTarpel01* Open()
+{
+    Vensters::Toon(QStringLiteral("frmTarpel01"));
+    return qobject_cast<frmTarpel01*>(Vensters::Geladen(QStringLiteral("frmTarpel01")));
+}
+
+QString InstallatieBestand() { return Padnamen::ProgrammaMap() + QStringLiteral("/Update/tarpelupdate.exe"); }
+
+// The files of the Update folder, hidden ones included.
+QStringList InUpdate()
+{
+    return QDir(Padnamen::ProgrammaMap() + QStringLiteral("/Update"))
+        .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Restores the time allowed after a test that shortens it.
+struct Wachttijden {
+    int versie = Update::WachtVersieMs, installatie = Update::WachtInstallatieMs,
+        stilte = Update::StilteInstallatieMs;
+    ~Wachttijden()
+    {
+        Update::WachtVersieMs = versie;
+        Update::WachtInstallatieMs = installatie;
+        Update::StilteInstallatieMs = stilte;
+    }
+};
+
+} // namespace
+
+class TestUpdate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void geenVerbinding()
+    {
+        TestHulp::Omgeving o;
+        Site site(o);
+        site.Instellen();
+        frmTarpel01* f = Open();
+        QVERIFY(f);
+        QCOMPARE(site.server.verzoeken, QStringList{});
+        QVERIFY(!f->cmdDownLoaden->isEnabled());
+        QVERIFY(!WebsiteBereikbaar);
+        QVERIFY(!QFile::exists(o.Pad(QStringLiteral("actueleversie.txt"))));
+    }
+
+    // Whatever the file holds, its arrival enables the button; it stays in the folder.
+    void versieBestand_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::newRow("a version") << QByteArray("1.0.3\r\n");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("a web page") << QByteArray("<html><body>Hallo</body></html>");
+        QTest::newRow("binary") << QByteArray("\0\xff\r\n\x1a", 5);
+    }
+
+    void versieBestand()
+    {
+        QFETCH(QByteArray, inhoud);
+        TestHulp::Omgeving o;
+        Site site(o);
+        site.Instellen();
+        site.server.routes[VersiePad].body = inhoud;
+        TestHulp::SchrijfBestand(o.Pad(QStringLiteral("ActueleVersie.txt")), "oud");
+        // The window shows only after the check.
+        bool zichtbaarTijdensCheck = true;
+        site.server.bijVerzoek = [&](const QString&) {
+            Formulier* hoofd = Vensters::Geladen(QStringLiteral("frmTarpel01"));
+            zichtbaarTijdensCheck = !hoofd || hoofd->isVisible();
+        };
+        Netwerk::ZetVerbondenVoorTest(true);
+        frmTarpel01* f = Open();
+        QVERIFY(f);
+        QCOMPARE(site.server.verzoeken, QStringList{VersiePad});
+        QVERIFY(!zichtbaarTijdensCheck);
+        QVERIFY(f->isVisible());
+        QVERIFY(f->cmdDownLoaden->isEnabled());
+        QVERIFY(WebsiteBereikbaar);
+        // The file of that name, whatever its case, is replaced.
+        QCOMPARE(TestHulp::LeesBestand(o.Pad(QStringLiteral("ActueleVersie.txt"))), inhoud);
+        QCOMPARE(QDir(o.map.path()).entryList({"*.txt"}, QDir::Files, QDir::IgnoreCase),
+                 QStringList{"ActueleVersie.txt"});
+        // The activation leaves the button as the check left it.
+        f->Form_Activate();
+        QVERIFY(f->cmdDownLoaden->isEnabled());
+    }
+
+    void geenVersieBestand_data()
+    {
+        QTest::addColumn<QString>("geval");
+        QTest::newRow("not found") << "404";
+        QTest::newRow("server error") << "500";
+        QTest::newRow("truncated") << "afgekapt";
+        QTest::newRow("never answers") << "stil";
+        QTest::newRow("refused") << "geweigerd";
+        QTest::newRow("redirect to http elsewhere") << "doorsturen";
+        QTest::newRow("redirect to another scheme") << "ander schema";
+        QTest::newRow("over 100 MiB") << "te groot";
+        QTest::newRow("http address elsewhere") << "http elders";
+    }
+
+    void geenVersieBestand()
+    {
+        QFETCH(QString, geval);
+        TestHulp::Omgeving o;
+        Wachttijden terug;
+        Update::WachtVersieMs = 500;
+        Site site(o);
+        site.Instellen();
+        Antwoord& a = site.server.routes[VersiePad];
+        if (geval == u"404") site.server.routes.remove(VersiePad);
+        if (geval == u"500") a.status = 500;
+        if (geval == u"afgekapt") a.soort = Antwoord::Afgekapt;
+        if (geval == u"stil") a.soort = Antwoord::Stil;
+        if (geval == u"doorsturen") a = WebHulp::Doorsturen(QStringLiteral("http://192.0.2.1/actueleversie.txt"));
+        if (geval == u"ander schema") a = WebHulp::Doorsturen(QStringLiteral("file:///etc/hostname"));
+        if (geval == u"te groot") {
+            a.soort = Antwoord::ZonderLengte;
+            a.headers = {{"Content-Length", QByteArray::number(100LL * 1024 * 1024 + 1)}};
+        }
+        if (geval == u"geweigerd") {
+            WebHulp::Server weg;
+            SchrijfINI(QStringLiteral("Standaard"), QStringLiteral("AdresVersieBestand"),
+                       weg.Adres(VersiePad).toString(), IniBestand());
+        }
+        if (geval == u"http elders")
+            SchrijfINI(QStringLiteral("Standaard"), QStringLiteral("AdresVersieBestand"),
+                       QStringLiteral("http://192.0.2.1/update/actueleversie.txt"), IniBestand());
+        Netwerk::ZetVerbondenVoorTest(true);
+        QElapsedTimer klok;
+        klok.start();
+        frmTarpel01* f = Open();
+        QVERIFY(f);
+        QVERIFY2(klok.elapsed() < 4000, "the load waited past the time allowed");
+        QVERIFY(!f->cmdDownLoaden->isEnabled());
+        QVERIFY(!WebsiteBereikbaar);
+        QVERIFY(!QFile::exists(o.Pad(QStringLiteral("actueleversie.txt"))));
+        QVERIFY(!Vensters::Geladen(QStringLiteral("frmTarpel08")));
+    }
+
+    void installatie_data()
+    {
+        QTest::addColumn<QString>("geval");
+        QTest::addColumn<QString>("map"); // the program folder, below the test's folder
+        QTest::addColumn<bool>("gestart");
+        QTest::newRow("signed") << "goed" << "programma" << true;
+        QTest::newRow("signed, folder with blanks") << "goed" << "Mijn programma's/Quorvenix Gruvel" << true;
+        QTest::newRow("signed, folder with quotes") << "goed" << "map \"tussen\" aanhalingstekens" << true;
+        QTest::newRow("signed by another key") << "andere sleutel" << "programma" << false;
+        QTest::newRow("installer changed") << "gewijzigd" << "programma" << false;
+        QTest::newRow("signature malformed") << "kapot" << "programma" << false;
+        QTest::newRow("signature missing") << "geen handtekening" << "programma" << false;
+        QTest::newRow("key setting not a key") << "geen sleutel" << "programma" << false;
+        QTest::newRow("installer truncated") << "afgekapt" << "programma" << false;
+        QTest::newRow("installer never comes") << "stil" << "programma" << false;
+        QTest::newRow("installer missing") << "geen installer" << "programma" << false;
+        QTest::newRow("installer over the bound") << "te groot" << "programma" << false;
+    }
+
+    void installatie()
+    {
+        QFETCH(QString, geval);
+        QFETCH(QString, map);
+        QFETCH(bool, gestart);
+        TestHulp::Omgeving o;
+        o.antwoord = Berichten::vbNo;
+        Wachttijden terug;
+        Update::WachtInstallatieMs = 500;
+        Bladeraar bladeraar;
+        const QString programmaMap = o.Pad(map);
+        QVERIFY(QDir().mkpath(programmaMap));
+        Padnamen::ZetProgrammaMap(programmaMap);
+        Site site(o);
+        site.Instellen();
+        WebHulp::Sleutels ander;
+        Antwoord& installer = site.server.routes[InstallatiePad];
+        Antwoord& handtekening = site.server.routes[HandtekeningPad];
+        if (geval == u"andere sleutel") handtekening.body = ander.Onderteken(installer.body);
+        if (geval == u"gewijzigd") installer.body.replace("printf", "echo x;printf");
+        if (geval == u"kapot") handtekening.body.chop(1);
+        if (geval == u"geen handtekening") site.server.routes.remove(HandtekeningPad);
+        if (geval == u"geen sleutel")
+            SchrijfINI(QStringLiteral("Standaard"), QStringLiteral("PubliekeSleutel"), QStringLiteral("geen sleutel"),
+                       IniBestand());
+        if (geval == u"afgekapt") installer.soort = Antwoord::Afgekapt;
+        if (geval == u"stil") installer.soort = Antwoord::Stil;
+        if (geval == u"geen installer") site.server.routes.remove(InstallatiePad);
+        if (geval == u"te groot") installer.headers = {{"X-Opvulling", "1"}}, installer.soort = Antwoord::ZonderLengte,
+                                  installer.headers << qMakePair(QByteArray("Content-Length"),
+                                                                 QByteArray::number(100LL * 1024 * 1024 + 1));
+        Netwerk::ZetVerbondenVoorTest(true);
+        frmTarpel01* f = Open();
+        QVERIFY(f);
+        QVERIFY(f->cmdDownLoaden->isEnabled());
+        f->cmdDownLoaden->click();
+
+        QCOMPARE(o.vragen.size(), 1);
+        const Berichten::Vraag& v = o.vragen.first();
+        QCOMPARE(v.icoon, Berichten::Icoon::Informatie);
+        QCOMPARE(v.titel, f->windowTitle());
+        if (gestart) {
+            QCOMPARE(v.tekst, LeesResString(66));
+            QCOMPARE(v.knoppen, Berichten::Knoppen::OK);
+            QCOMPARE(o.eindes, 1);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(site.uitvoer), 5000);
+            QCOMPARE(QString::fromUtf8(TestHulp::LeesBestand(site.uitvoer)),
+                     QStringLiteral("1|\"/p=%1\"").arg(programmaMap));
+            QVERIFY(QFileInfo(InstallatieBestand()).isExecutable());
+        } else {
+            QCOMPARE(v.tekst, MetRegels(LeesResString(105)));
+            QCOMPARE(v.knoppen, Berichten::Knoppen::JaNee);
+            QCOMPARE(o.eindes, 0);
+            // Such a file is gone, and nothing half-written lies beside it.
+            QCOMPARE(InUpdate(), QStringList{});
+            // No: everything stays as it was.
+            QCOMPARE(bladeraar.geopend, QList<QUrl>{});
+            QVERIFY(f->isVisible());
+            QVERIFY(f->cmdDownLoaden->isEnabled());
+            QVERIFY(WebsiteBereikbaar);
+            QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : f->focusWidget(),
+                     static_cast<QWidget*>(f->cmdFocus));
+        }
+        QCOMPARE(FoutInfo.FoutIn, QString());
+        QVERIFY(!QFile::exists(site.uitvoer) || gestart);
+    }
+
+    // Yes to the question opens the download page of the settings, and the program goes on.
+    void jaOpentDownloadPagina_data()
+    {
+        QTest::addColumn<bool>("ingesteld");
+        QTest::newRow("set") << true;
+        QTest::newRow("built in") << false;
+    }
+
+    void jaOpentDownloadPagina()
+    {
+        QFETCH(bool, ingesteld);
+        TestHulp::Omgeving o;
+        o.antwoord = Berichten::vbYes;
+        Bladeraar bladeraar;
+        Site site(o);
+        site.Instellen();
+        if (!ingesteld)
+            SchrijfINI(QStringLiteral("Standaard"), QStringLiteral("AdresDownloadPagina"), QString(), IniBestand());
+        site.server.routes.remove(InstallatiePad);
+        Netwerk::ZetVerbondenVoorTest(true);
+        frmTarpel01* f = Open();
+        QVERIFY(f);
+        f->cmdDownLoaden_Click();
+        QCOMPARE(o.berichten, QStringList{MetRegels(LeesResString(105))});
+        QCOMPARE(bladeraar.geopend, QList<QUrl>{QUrl(ingesteld ? DownloadPagina : Adressen::AdresDownloadPagina)});
+        QCOMPARE(o.eindes, 0);
+        QVERIFY(f->isVisible());
+    }
+
+    // An older installer is deleted before the new one is asked for.
+    void ouderInstallatie_data()
+    {
+        QTest::addColumn<QString>("oud"); // below the program folder
+        QTest::addColumn<bool>("nieuwe");  // the server has a new one
+        QTest::newRow("replaced") << "Update/tarpelupdate.exe" << true;
+        QTest::newRow("deleted, none new") << "Update/tarpelupdate.exe" << false;
+        QTest::newRow("other letter case") << "update/TarpelUpdate.EXE" << false;
+    }
+
+    void ouderInstallatie()
+    {
+        QFETCH(QString, oud);
+        QFETCH(bool, nieuwe);
+        TestHulp::Omgeving o;
+        o.antwoord = Berichten::vbNo;
+        Site site(o);
+        site.Instellen();
+        if (!nieuwe) site.server.routes.remove(InstallatiePad);
+        TestHulp::SchrijfBestand(o.Pad(oud), "oude installatie");
+        bool oudBijVraag = true;
+        site.server.bijVerzoek = [&](const QString& pad) {
+            if (pad == InstallatiePad) oudBijVraag = QFile::exists(o.Pad(oud));
+        };
+        Netwerk::ZetVerbondenVoorTest(true);
+        frmTarpel01* f = Open();
+        QVERIFY(f);
+        f->cmdDownLoaden_Click();
+        QVERIFY(site.server.verzoeken.contains(InstallatiePad));
+        QVERIFY(!oudBijVraag);
+        QCOMPARE(o.eindes, nieuwe ? 1 : 0);
+        if (nieuwe) {
+            QCOMPARE(TestHulp::LeesBestand(o.Pad(oud)), site.Installer());
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(site.uitvoer), 5000);
+        } else {
+            QVERIFY(!QFile::exists(o.Pad(oud)));
+        }
+    }
+
+    // Closing the player loads the main window afresh, and the check runs again.
+    void spelerSluitenControleertOpnieuw()
+    {
+        TestHulp::Omgeving o;
+        Site site(o);
+        site.Instellen();
+        Dealhulp::Voorbeeld(QStringLiteral("KUF_Spel 001"));
+        Netwerk::ZetVerbondenVoorTest(true);
+        frmTarpel01* f = Open();
+        QVERIFY(f);
+        QVERIFY(f->cmdDownLoaden->isEnabled());
+        QCOMPARE(site.server.Aantal(VersiePad), 1);
+        // The server is gone by the time the player closes.
+        site.server.routes.remove(VersiePad);
+        f->lstSpellen->ZetListIndex(0);
+        f->lstSpellen_Click();
+        f->cmdTarpel_Click();
+        QVERIFY(Vensters::Geladen(QStringLiteral("frmTarpel02")));
+        QVERIFY(!Vensters::Geladen(QStringLiteral("frmTarpel01")));
+        Vensters::Ontlaad(QStringLiteral("frmTarpel02"));
+        f = qobject_cast<frmTarpel01*>(Vensters::Geladen(QStringLiteral("frmTarpel01")));
+        QVERIFY(f);
+        QCOMPARE(site.server.Aantal(VersiePad), 2);
+        QVERIFY(!f->cmdDownLoaden->isEnabled());
+        QVERIFY(!WebsiteBereikbaar);
+    }
+
+    // A signed installer that cannot be started is an error of the click.
+    void foutBijKlik()
+    {
+        TestHulp::Omgeving o;
+        Site site(o);
+        site.Instellen();
+        const QByteArray geenProgramma = "geen programma\n";
+        site.ZetInstallatie(geenProgramma, site.maker.Onderteken(geenProgramma));
+        Netwerk::ZetVerbondenVoorTest(true);
+        frmTarpel01* f = Open();
+        QVERIFY(f);
+        f->cmdDownLoaden_Click();
+        QCOMPARE(FoutInfo.FoutIn, QStringLiteral("frmTarpel01 - cmdDownLoaden - Click"));
+        QCOMPARE(FoutInfo.FoutNummer, 53.0);
+        QCOMPARE(o.berichten, QStringList{LeesResString(66)});
+        QCOMPARE(o.eindes, 0);
+        auto* fout = qobject_cast<frmTarpel08*>(Vensters::Geladen(QStringLiteral("frmTarpel08")));
+        QVERIFY(fout);
+        QCOMPARE(fout->lblWatWaar[3]->Caption(), MetRegels(LeesResString(89)));
+    }
+
+    // An error while the site could not be reached shows the offline texts.
+    void foutZonderSite_data()
+    {
+        QTest::addColumn<bool>("verbonden");
+        QTest::addColumn<bool>("versie");
+        QTest::newRow("no connection") << false << true;
+        QTest::newRow("connection, no version file") << true << false;
+        QTest::newRow("site reached") << true << true;
+    }
+
+    void foutZonderSite()
+    {
+        QFETCH(bool, verbonden);
+        QFETCH(bool, versie);
+        TestHulp::Omgeving o;
+        Site site(o);
+        site.Instellen();
+        if (!versie) site.server.routes.remove(VersiePad);
+        Netwerk::ZetVerbondenVoorTest(verbonden);
+        QVERIFY(Open());
+        MeldFout(QStringLiteral("frmTarpel01 - lstSpellen - Click"), 9, StandaardFoutTekst(9));
+        auto* fout = qobject_cast<frmTarpel08*>(Vensters::Geladen(QStringLiteral("frmTarpel08")));
+        QVERIFY(fout);
+        const bool bereikt = verbonden && versie;
+        QCOMPARE(fout->lblWatWaar[3]->Caption(), MetRegels(LeesResString(bereikt ? 89 : 90)));
+        QCOMPARE(fout->lblWatWaar[5]->Caption(), bereikt ? QString() : LeesResString(96));
+        QCOMPARE(fout->cmdInterNet->isVisibleTo(fout), bereikt);
+    }
+
+    void instellingen()
+    {
+        TestHulp::Omgeving o;
+        QCOMPARE(Update::AdresVersieBestand(), Adressen::AdresVersieBestand);
+        QCOMPARE(Update::AdresInstallatie(), Adressen::AdresInstallatie);
+        QCOMPARE(Update::AdresDownloadPagina(), Adressen::AdresDownloadPagina);
+        // The built-in key is a key.
+        QCOMPARE(Update::PubliekeSleutel().size(), Handtekening::SleutelLengte);
+        for (const QString& a : {Adressen::AdresVersieBestand, Adressen::AdresInstallatie, Adressen::AdresDownloadPagina})
+            QVERIFY(Netwerk::IsToegestaanAdres(QUrl(a)));
+        SchrijfINI(QStringLiteral("Standaard"), QStringLiteral("AdresInstallatie"), QStringLiteral(" https://a.invalid/x "),
+                   IniBestand());
+        QCOMPARE(Update::AdresInstallatie(), QStringLiteral("https://a.invalid/x"));
+    }
+};
+
+REGISTREER_TEST(TestUpdate)
+#include "tst_update.moc"

@@ -1,0 +1,300 @@
+// Downloads over a local server: only whole answers count, a failure never leaves
+// a partial file, redirects only to allowed addresses, the size bound and the time
+// bound; and the Ed25519 check of a file against a key.
+
+#include "handtekening.h"
+#include "netwerk.h"
+#include "testhulp.h"
+#include "webhulp.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QtTest>
+
+using WebHulp::Antwoord;
+
+namespace {
+
+QStringList Inhoud(const QString& map) { return QDir(map).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot); }
+
+} // namespace
+
+class TestNetwerk : public QObject {
+    Q_OBJECT
+
+private slots:
+    void toegestaanAdres_data()
+    {
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<bool>("toegestaan");
+        QTest::newRow("https") << "https://www.quorvenix.nl/update/actueleversie.txt" << true;
+        QTest::newRow("HTTPS capitals") << "HTTPS://www.quorvenix.nl/a" << true;
+        QTest::newRow("http elsewhere") << "http://www.quorvenix.nl/a" << false;
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080/a" << true;
+        QTest::newRow("http loopback range") << "http://127.8.9.10/a" << true;
+        QTest::newRow("http ipv6 loopback") << "http://[::1]:81/a" << true;
+        QTest::newRow("http localhost") << "http://LocalHost/a" << true;
+        QTest::newRow("http local network") << "http://192.168.1.1/a" << false;
+        QTest::newRow("http name starting like loopback") << "http://127.0.0.1.example.com/a" << false;
+        QTest::newRow("ftp") << "ftp://www.quorvenix.nl/a" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("no host") << "https:///a" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void toegestaanAdres()
+    {
+        QFETCH(QString, adres);
+        QFETCH(bool, toegestaan);
+        QCOMPARE(Netwerk::IsToegestaanAdres(QUrl(adres)), toegestaan);
+    }
+
+    // What the server does and whether the file is then written.
+    void naarBestand_data()
+    {
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("gelukt");
+        QTest::newRow("whole") << int(Antwoord::Gewoon) << 200 << QByteArray("1.0.3\r\n") << true;
+        QTest::newRow("empty body") << int(Antwoord::Gewoon) << 200 << QByteArray() << true;
+        QTest::newRow("binary") << int(Antwoord::Gewoon) << 200 << QByteArray("\0\1\2\xff", 4) << true;
+        QTest::newRow("no length, closed at the end") << int(Antwoord::ZonderLengte) << 200 << QByteArray("abc") << true;
+        QTest::newRow("not found") << int(Antwoord::Gewoon) << 404 << QByteArray("weg") << false;
+        QTest::newRow("server error") << int(Antwoord::Gewoon) << 500 << QByteArray("fout") << false;
+        QTest::newRow("truncated") << int(Antwoord::Afgekapt) << 200 << QByteArray(5000, 'x') << false;
+        QTest::newRow("not modified") << int(Antwoord::Gewoon) << 304 << QByteArray() << false;
+    }
+
+    void naarBestand()
+    {
+        QFETCH(int, soort);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, gelukt);
+        TestHulp::Omgeving o;
+        WebHulp::Server server;
+        Antwoord a;
+        a.soort = Antwoord::Soort(soort);
+        a.status = status;
+        a.body = body;
+        server.routes[QStringLiteral("/v.txt")] = a;
+        const QString doel = o.Pad(QStringLiteral("v.txt"));
+        QCOMPARE(Netwerk::HaalNaarBestand(server.Adres(QStringLiteral("/v.txt")), doel, {}), gelukt);
+        QCOMPARE(server.Aantal(QStringLiteral("/v.txt")), 1);
+        if (gelukt)
+            QCOMPARE(TestHulp::LeesBestand(doel), body);
+        // Nothing half-written remains beside it.
+        QCOMPARE(Inhoud(o.map.path()), gelukt ? QStringList{"v.txt"} : QStringList{});
+    }
+
+    void mislukkingLaatBestaandBestand()
+    {
+        TestHulp::Omgeving o;
+        WebHulp::Server server;
+        Antwoord a;
+        a.soort = Antwoord::Afgekapt;
+        a.body = "nieuw";
+        server.routes[QStringLiteral("/v.txt")] = a;
+        const QString doel = o.Pad(QStringLiteral("v.txt"));
+        TestHulp::SchrijfBestand(doel, "oud");
+        QVERIFY(!Netwerk::HaalNaarBestand(server.Adres(QStringLiteral("/v.txt")), doel, {}));
+        QCOMPARE(TestHulp::LeesBestand(doel), QByteArray("oud"));
+        QCOMPARE(Inhoud(o.map.path()), QStringList{"v.txt"});
+    }
+
+    void geweigerdeVerbinding()
+    {
+        TestHulp::Omgeving o;
+        quint16 poort = 0;
+        {
+            WebHulp::Server weg;
+            poort = quint16(weg.Adres(QString()).port());
+        }
+        const QUrl adres(QStringLiteral("http://127.0.0.1:%1/v.txt").arg(poort));
+        QVERIFY(!Netwerk::HaalNaarBestand(adres, o.Pad(QStringLiteral("v.txt")), {}));
+        QVERIFY(!Netwerk::HaalOp(adres, {}));
+        QCOMPARE(Inhoud(o.map.path()), QStringList{});
+    }
+
+    // An address that is not allowed is not even asked.
+    void verbodenAdresNietGevraagd()
+    {
+        TestHulp::Omgeving o;
+        QVERIFY(!Netwerk::HaalOp(QUrl(QStringLiteral("file:///etc/hostname")), {}));
+        QVERIFY(!Netwerk::HaalNaarBestand(QUrl(QStringLiteral("ftp://127.0.0.1/x")), o.Pad(QStringLiteral("x")), {}));
+        QCOMPARE(Inhoud(o.map.path()), QStringList{});
+    }
+
+    void doorsturen_data()
+    {
+        QTest::addColumn<QString>("naar"); // "@" stands for the local server
+        QTest::addColumn<bool>("gelukt");
+        QTest::newRow("to loopback http") << "@/echt.txt" << true;
+        QTest::newRow("relative") << "/echt.txt" << true;
+        QTest::newRow("to http elsewhere") << "http://192.0.2.1/echt.txt" << false;
+        QTest::newRow("to file") << "file:///etc/hostname" << false;
+        QTest::newRow("to ftp") << "ftp://127.0.0.1/echt.txt" << false;
+        QTest::newRow("in a circle") << "@/v.txt" << false;
+    }
+
+    void doorsturen()
+    {
+        QFETCH(QString, naar);
+        QFETCH(bool, gelukt);
+        TestHulp::Omgeving o;
+        WebHulp::Server server;
+        naar.replace(u'@', server.Adres(QString()).toString());
+        server.routes[QStringLiteral("/v.txt")] = WebHulp::Doorsturen(naar);
+        Antwoord echt;
+        echt.body = "inhoud";
+        server.routes[QStringLiteral("/echt.txt")] = echt;
+        const auto uit = Netwerk::HaalOp(server.Adres(QStringLiteral("/v.txt")), {});
+        QCOMPARE(bool(uit), gelukt);
+        if (gelukt) QCOMPARE(*uit, QByteArray("inhoud"));
+    }
+
+    // Over the bound: refused by its announced length, or while it streams in.
+    void groottegrens_data()
+    {
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<int>("lengte");
+        QTest::addColumn<bool>("gelukt");
+        QTest::newRow("at the bound") << int(Antwoord::Gewoon) << 1000 << true;
+        QTest::newRow("one over, announced") << int(Antwoord::Gewoon) << 1001 << false;
+        QTest::newRow("at the bound, unannounced") << int(Antwoord::ZonderLengte) << 1000 << true;
+        QTest::newRow("over, unannounced") << int(Antwoord::ZonderLengte) << 300000 << false;
+    }
+
+    void groottegrens()
+    {
+        QFETCH(int, soort);
+        QFETCH(int, lengte);
+        QFETCH(bool, gelukt);
+        TestHulp::Omgeving o;
+        WebHulp::Server server;
+        Antwoord a;
+        a.soort = Antwoord::Soort(soort);
+        a.body = QByteArray(lengte, 'g');
+        server.routes[QStringLiteral("/g")] = a;
+        Netwerk::Grenzen grenzen;
+        grenzen.maxBytes = 1000;
+        const QString doel = o.Pad(QStringLiteral("g"));
+        QCOMPARE(Netwerk::HaalNaarBestand(server.Adres(QStringLiteral("/g")), doel, grenzen), gelukt);
+        QCOMPARE(QFileInfo::exists(doel), gelukt);
+    }
+
+    // The default bound is 100 MiB: an announced length above it is refused at once.
+    void standaardGrens()
+    {
+        TestHulp::Omgeving o;
+        WebHulp::Server server;
+        Antwoord a;
+        a.soort = Antwoord::ZonderLengte;
+        a.headers = {{"Content-Length", QByteArray::number(100LL * 1024 * 1024 + 1)}};
+        a.body = "kort";
+        server.routes[QStringLiteral("/g")] = a;
+        QVERIFY(!Netwerk::HaalOp(server.Adres(QStringLiteral("/g")), {}));
+    }
+
+    // A server that never answers ends the download at the time allowed.
+    void stilleServer_data()
+    {
+        QTest::addColumn<int>("wachtMs");
+        QTest::addColumn<int>("stilteMs");
+        QTest::newRow("whole time") << 400 << 0;
+        QTest::newRow("silence") << 60000 << 400;
+    }
+
+    void stilleServer()
+    {
+        QFETCH(int, wachtMs);
+        QFETCH(int, stilteMs);
+        TestHulp::Omgeving o;
+        WebHulp::Server server;
+        Antwoord a;
+        a.soort = Antwoord::Stil;
+        server.routes[QStringLiteral("/v.txt")] = a;
+        Netwerk::Grenzen grenzen;
+        grenzen.wachtMs = wachtMs;
+        grenzen.stilteMs = stilteMs;
+        QElapsedTimer klok;
+        klok.start();
+        QVERIFY(!Netwerk::HaalNaarBestand(server.Adres(QStringLiteral("/v.txt")), o.Pad(QStringLiteral("v.txt")), grenzen));
+        QVERIFY2(klok.elapsed() < 5000, "the download did not give up");
+        QCOMPARE(Inhoud(o.map.path()), QStringList{});
+    }
+
+    void verbindingVoorTest()
+    {
+        Netwerk::ZetVerbondenVoorTest(true);
+        QVERIFY(Netwerk::IsVerbonden());
+        Netwerk::ZetVerbondenVoorTest(false);
+        QVERIFY(!Netwerk::IsVerbonden());
+    }
+
+    void handtekening_data()
+    {
+        QTest::addColumn<QString>("geval");
+        QTest::addColumn<bool>("echt");
+        QTest::newRow("good") << "goed" << true;
+        QTest::newRow("other key") << "andere sleutel" << false;
+        QTest::newRow("content changed") << "gewijzigd" << false;
+        QTest::newRow("signature changed") << "handtekening gewijzigd" << false;
+        QTest::newRow("signature short") << "kort" << false;
+        QTest::newRow("signature long") << "lang" << false;
+        QTest::newRow("no signature") << "leeg" << false;
+        QTest::newRow("key short") << "sleutel kort" << false;
+        QTest::newRow("empty file, good") << "leeg bestand" << true;
+    }
+
+    void handtekening()
+    {
+        QFETCH(QString, geval);
+        QFETCH(bool, echt);
+        TestHulp::Omgeving o;
+        WebHulp::Sleutels maker, ander;
+        QByteArray inhoud = geval == u"leeg bestand" ? QByteArray() : QByteArray("#!/bin/sh\necho nieuw\n");
+        QByteArray handtekening = (geval == u"andere sleutel" ? ander : maker).Onderteken(inhoud);
+        QByteArray sleutel = maker.Publiek();
+        if (geval == u"gewijzigd") inhoud += ' ';
+        if (geval == u"handtekening gewijzigd") handtekening[10] = char(handtekening[10] ^ 1);
+        if (geval == u"kort") handtekening.chop(1);
+        if (geval == u"lang") handtekening += '\0';
+        if (geval == u"leeg") handtekening.clear();
+        if (geval == u"sleutel kort") sleutel.chop(1);
+        QCOMPARE(Handtekening::IsEcht(inhoud, handtekening, sleutel), echt);
+        const QString pad = o.Pad(QStringLiteral("installatie"));
+        TestHulp::SchrijfBestand(pad, inhoud);
+        QCOMPARE(Handtekening::IsEchtBestand(pad, handtekening, sleutel), echt);
+    }
+
+    void handtekeningOntbrekendBestand()
+    {
+        TestHulp::Omgeving o;
+        WebHulp::Sleutels maker;
+        QVERIFY(!Handtekening::IsEchtBestand(o.Pad(QStringLiteral("weg")), maker.Onderteken({}), maker.Publiek()));
+    }
+
+    void sleutelUitTekst_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("lengte");
+        QTest::newRow("32 bytes") << QString::fromLatin1(QByteArray(32, 'k').toBase64()) << 32;
+        QTest::newRow("blanks around") << "  " + QString::fromLatin1(QByteArray(32, 'k').toBase64()) + " " << 32;
+        QTest::newRow("31 bytes") << QString::fromLatin1(QByteArray(31, 'k').toBase64()) << 0;
+        QTest::newRow("33 bytes") << QString::fromLatin1(QByteArray(33, 'k').toBase64()) << 0;
+        QTest::newRow("not base64") << QStringLiteral("!!!!rqOLwNlsEv/L9BvkIDCmPm0JL6FuJmhYB00nN59F") << 0;
+        QTest::newRow("empty") << QString() << 0;
+    }
+
+    void sleutelUitTekst()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(int, lengte);
+        QCOMPARE(Handtekening::SleutelUitTekst(tekst).size(), lengte);
+    }
+};
+
+REGISTREER_TEST(TestNetwerk)
+#include "tst_netwerk.moc"
