@@ -3,6 +3,7 @@
 #include "bas_aftarpel.h"
 #include "frmtarpel01.h"
 #include "frmtarpel02.h"
+#include "frmtarpel03.h"
 #include "frmtarpel04.h"
 #include "frmtarpel05.h"
 #include "frmtarpel06.h"
@@ -15,6 +16,7 @@ void RegistreerVensters()
 {
     Vensters::Registreer(QStringLiteral("frmTarpel01"), [] { return new frmTarpel01; });
     Vensters::Registreer(QStringLiteral("frmTarpel02"), [] { return new frmTarpel02; });
+    Vensters::Registreer(QStringLiteral("frmTarpel03"), [] { return new frmTarpel03; });
     Vensters::Registreer(QStringLiteral("frmTarpel04"), [] { return new frmTarpel04; });
     Vensters::Registreer(QStringLiteral("frmTarpel05"), [] { return new frmTarpel05; });
     Vensters::Registreer(QStringLiteral("frmTarpel06"), [] { return new frmTarpel06; });

@@ -3,6 +3,7 @@
 // box and the question. Nothing here writes into a deal folder.
 
 #include "kaarten.h"
+#include "regels.h"
 
 #include "bas_aftarpel.h"
 #include "formulier.h"
@@ -349,17 +350,19 @@ void OverigeStartPositie(Formulier& frm)
         Twips::Move(wind, L(info1) + W(info1), T(info1));
         const QString uitkomst = DealBestand(QStringLiteral("uitkomst"));
         if (BestaatBestand(uitkomst) == 1) {
-            const QStringList delen = Splits(EersteRegel(uitkomst), QStringLiteral(" - "));
-            wind->ZetCaption(Deel(delen, 0) + QStringLiteral(" - "));
-            const QString& kaart = Deel(delen, 1);
+            const QString regel = EersteRegel(uitkomst);
+            // An empty line has no parts at all.
+            if (regel.isEmpty()) BuitenBereik();
+            const Uitkomst u = LeesUitkomstRuim(regel);
+            wind->ZetCaption(u.windDeel + QStringLiteral(" - "));
+            if (!u.heeftKaartDeel) BuitenBereik();
             VbPicture* pic = frm.Geef<VbPicture>(QStringLiteral("picUitkomst"));
-            const int cijfer = int(NumeriekeWaarde(kaart.left(1)));
-            if (cijfer >= 0 && cijfer <= 3) pic->ZetPicture(109 - cijfer);
+            if (u.kleur >= 0) pic->ZetPicture(109 - u.kleur);
             Twips::Move(info1, L(info0) + W(info0) - W(info1), T(info0) + H(info0) + 128);
             Twips::Move(wind, L(info1) + W(info1) + 32, T(info1) - 16);
             Twips::Move(pic, L(wind) + W(wind) + 3, T(wind) + 16);
             VbLabel* rang = frm.Geef<VbLabel>(QStringLiteral("lblUitkomstKaart"));
-            rang->ZetCaption(Tekens::ZonderBlanco(kaart.mid(1)));
+            rang->ZetCaption(u.rangWoord);
             Twips::Move(rang, L(pic) + W(pic) + 32, T(wind));
             pic->show();
             rang->show();
@@ -406,6 +409,7 @@ void ToonBieding(Formulier& frm)
                     VbLabel* noot = frm.Geef<VbLabel>(QStringLiteral("lblA") + seat, i);
                     bod->ZetCaption(Deel(delen, 0));
                     const QString& code = Deel(delen, 1);
+                    Lid::ZetTag(bod, code);
                     // Only the five codes name a picture; anything else leaves the cell's.
                     if (code.size() == 1 && code[0] >= u'0' && code[0] <= u'4') sym->ZetPicture(106 + (code[0].unicode() - u'0'));
                     noot->ZetCaption(Deel(delen, 2));

@@ -99,6 +99,12 @@ void PlaatsKaart(Formulier& frm);
 void ToonGespeeldeKaart(Formulier& frm);
 void PlaatsInformatie(Formulier& frm);
 
+// ---- the preparation window's trick counters
+// Counts the tricks of frmTarpel03's trick grid (frm is accepted and not used): every
+// leader cell of rows 2 to 13 is a trick won by its side; the winner of trick 13 is
+// added by the caller that decided it.
+void SlagenTeller(Formulier& frm);
+
 // ---- hands face up
 void ToonKaartenDummy(Formulier& frm);
 void ToonKaartenLeider(Formulier& frm);

@@ -2,6 +2,8 @@
 
 #include "regels.h"
 
+#include "tekens.h"
+
 #include <QStringList>
 
 namespace Kaarten {
@@ -13,15 +15,6 @@ const char16_t* const WindWoorden[5] = {u"", u"Noord", u"Oost", u"Zuid", u"West"
 const char16_t* const WindLetters[5] = {u"", u"N", u"O", u"Z", u"W"};
 // Rank characters for the ranks 2 .. 14.
 const char16_t RangTekens[] = u"23456789TBVHA";
-
-// Blanks only: a tab stays.
-QString Blanco(const QString& tekst)
-{
-    qsizetype begin = 0, eind = tekst.size();
-    while (begin < eind && tekst[begin] == u' ') ++begin;
-    while (eind > begin && tekst[eind - 1] == u' ') --eind;
-    return tekst.mid(begin, eind - begin);
-}
 
 int KleurCijfer(const QString& deel)
 {
@@ -125,7 +118,7 @@ int SlagWinnaar(const std::array<QString, 4>& kaarten, const QString& troef, con
 {
     std::array<int, 4> codes{};
     for (int s = 0; s < 4; ++s) codes[s] = KaartCodeVanTekst(kaarten[s]);
-    return SlagWinnaar(codes, KleurVanLetter(Blanco(troef)), KleurVanLetter(Blanco(gevraagd)));
+    return SlagWinnaar(codes, KleurVanLetter(Tekens::ZonderBlanco(troef)), KleurVanLetter(Tekens::ZonderBlanco(gevraagd)));
 }
 
 bool MagBijspelen(int kleur, int gevraagdeKleur, const QList<int>& handKleuren)
@@ -138,11 +131,12 @@ Uitkomst LeesUitkomst(const QString& regel)
 {
     Uitkomst u;
     const QStringList delen = regel.split(u'-');
-    u.windWoord = Blanco(delen[0]);
+    u.windDeel = delen[0];
+    u.windWoord = Tekens::ZonderBlanco(delen[0]);
     u.wind = WindVanWoord(u.windWoord);
     if (delen.size() < 2) return u;
     u.heeftKaartDeel = true;
-    u.kaartDeel = Blanco(delen[1]);
+    u.kaartDeel = Tekens::ZonderBlanco(delen[1]);
     u.kleur = KleurCijfer(u.kaartDeel);
     u.rangWoord = u.kaartDeel.mid(1);
     u.rang = u.rangWoord.isEmpty() ? 0 : RangVanTeken(u.rangWoord[0]);
@@ -154,7 +148,8 @@ Uitkomst LeesUitkomstRuim(const QString& regel)
 {
     Uitkomst u;
     const QStringList delen = regel.split(QStringLiteral(" - "));
-    u.windWoord = Blanco(delen[0]);
+    u.windDeel = delen[0];
+    u.windWoord = Tekens::ZonderBlanco(delen[0]);
     u.wind = WindVanWoord(u.windWoord, Qt::CaseInsensitive);
     if (delen.size() < 2) return u;
     u.heeftKaartDeel = true;
@@ -163,7 +158,7 @@ Uitkomst LeesUitkomstRuim(const QString& regel)
     const QChar c = u.kaartDeel.isEmpty() ? QChar(u'0') : u.kaartDeel[0];
     u.kleur = (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0;
     if (u.kleur > 3) u.kleur = -1;
-    u.rangWoord = Blanco(u.kaartDeel.mid(1));
+    u.rangWoord = Tekens::ZonderBlanco(u.kaartDeel.mid(1));
     static const char16_t* const Woorden[13] = {u"2", u"3", u"4", u"5",    u"6",     u"7",    u"8",
                                                 u"9", u"t", u"boer", u"vrouw", u"heer", u"aas"};
     const QString klein = u.rangWoord.toLower();
@@ -183,10 +178,10 @@ bool LeesSlag(const QString& regel, Slag& slag, SlagFout& fout)
 {
     slag = Slag();
     fout = SlagFout::Geen;
-    if (Blanco(regel).isEmpty()) return false;
+    if (Tekens::ZonderBlanco(regel).isEmpty()) return false;
     const QStringList delen = regel.split(u'|');
     slag.volgorde = delen[0];
-    const QString volgorde = Blanco(delen[0]);
+    const QString volgorde = Tekens::ZonderBlanco(delen[0]);
     const auto cijfer = [&](qsizetype i) {
         if (i >= volgorde.size()) return 0;
         const char16_t c = volgorde[i].unicode();
@@ -200,7 +195,7 @@ bool LeesSlag(const QString& regel, Slag& slag, SlagFout& fout)
         return false;
     }
     for (int s = 1; s <= slag.velden; ++s) {
-        const QString veld = Blanco(delen[s]);
+        const QString veld = Tekens::ZonderBlanco(delen[s]);
         if (veld.isEmpty() || veld == u"0") continue;
         bool ok = false;
         const int code = veld.toInt(&ok);

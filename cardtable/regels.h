@@ -60,6 +60,7 @@ bool MagBijspelen(int kleur, int gevraagdeKleur, const QList<int>& handKleuren);
 // ---- the opening-lead line: "<seat word> - <suit digit><rank word>"
 struct Uitkomst {
     bool heeftKaartDeel = false; // the line has a part after "-"
+    QString windDeel;            // the first part as it stands
     QString windWoord;           // the first part, blanks around removed
     QString kaartDeel;           // the second part, blanks around removed
     int wind = 0;                // the seat whose word is windWoord exactly; 0 none

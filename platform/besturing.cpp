@@ -7,6 +7,7 @@
 #include "../resources/plaatjes.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -428,7 +429,18 @@ void VbDirList::Refresh()
         m_lijst.clear();
         Gooi(FoutNr::PadNietGevonden);
     }
-    const QStringList namen = map.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    // One pass over the folder and a sort by name, case ignored: a library of
+    // thousands of deals is listed without a file-info object for each.
+    QStringList namen;
+    QDirIterator it(m_pad, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        namen.append(it.fileName());
+    }
+    std::sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
     m_lijst.clear();
     m_lijst.reserve(namen.size());
     for (const QString& n : namen) m_lijst.append(Padnamen::InMap(m_pad, n));

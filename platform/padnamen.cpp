@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -36,14 +37,15 @@ QString VindPad(const QString& invoer)
         const QString& deel = delen[i];
         QString naam = deel;
         if (gevonden && deel != u"." && deel != u"..") {
-            QDir map(huidig);
             if (!QFileInfo::exists(InMap(huidig, deel))) {
+                // The first equal entry in name order, found in one pass over the folder.
                 naam.clear();
-                const QStringList inhoud =
-                    map.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-                for (const QString& e : inhoud)
-                    if (e.compare(deel, Qt::CaseInsensitive) == 0) { naam = e; break; }
+                QDirIterator it(huidig, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                while (it.hasNext()) {
+                    it.next();
+                    const QString e = it.fileName();
+                    if (e.compare(deel, Qt::CaseInsensitive) == 0 && (naam.isEmpty() || e < naam)) naam = e;
+                }
                 if (naam.isEmpty()) { naam = deel; gevonden = false; }
             }
         }

@@ -12,6 +12,18 @@ if [ ! -d "$bieb" ] || [ -z "$(ls -A "$bieb" 2>/dev/null)" ]; then
   cp -a voorbeelden/aftarpel/. "$bieb"/
 fi
 
+# The other program's deals come from the user's own Wine prefix (WINEPREFIX, else
+# ~/.wine) when it holds ZORP; otherwise from the sample folder, laid out as a prefix.
+heeft_zorp() {
+  for d in "Program Files" "Program Files (x86)"; do
+    [ -s "$1/drive_c/$d/ZORP/ZORP.exe" ] && return 0
+  done
+  return 1
+}
+if ! heeft_zorp "${WINEPREFIX:-$HOME/.wine}"; then
+  export WINEPREFIX="$PWD/voorbeelden"
+fi
+
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/quorvenix
 else

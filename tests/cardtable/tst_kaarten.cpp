@@ -436,6 +436,8 @@ private slots:
         QCOMPARE(Pic(f, "picBO", 1)->Picture(), plaatje);
         QCOMPARE(Lid::Visible(Pic(f, "picBO", 1)), symboolZichtbaar);
         QCOMPARE(Lid::Visible(Lbl(f, "lblAO", 1)), nootZichtbaar);
+        // The bid label carries the cell's suit code as it stands in the file.
+        QCOMPARE(Lid::Tag(Lbl(f, "lblBO", 1)), cel.split(u'~').value(1));
         // The symbol stands 180 right of the column edge, the note 450.
         QCOMPARE(Twips::Left(Pic(f, "picBO", 1)), 1950.0 + 180);
         QCOMPARE(Twips::Left(Lbl(f, "lblAO", 1)), 1950.0 + 450);
