@@ -89,6 +89,9 @@ void LeesVraag(Formulier& frm);
 // ---- playing the cards
 // The whole number a text begins with, leading blanks skipped; 0 when it begins with none.
 qint64 GetalWaarde(const QString& tekst);
+// The whole number a text begins with, as card numbers and codes are read; -1 when
+// it is a fraction or too large to be one. Error 6 for an exponent past a double.
+qint64 HeelGetal(const QString& tekst);
 // The decimal number a text begins with (sign, digits, a decimal point and an
 // exponent), leading blanks skipped; 0 when it begins with none.
 double NumeriekeWaarde(const QString& tekst);

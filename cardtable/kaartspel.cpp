@@ -35,13 +35,6 @@ constexpr int LaatsteKaart = 2252;
 
 bool IsKaart(qint64 code) { return code >= EersteKaart && code <= LaatsteKaart; }
 
-// The number a text begins with; a fraction makes it no card code.
-qint64 Getal(const QString& tekst)
-{
-    const double w = NumeriekeWaarde(tekst);
-    return (w == std::floor(w) && std::abs(w) < 1e12) ? qint64(w) : -1;
-}
-
 // 1 to 4 for "Noord", "Oost", "Zuid", "West" in any case and with blanks around; 0 otherwise.
 int ZoekWind(const QString& woord)
 {
@@ -72,7 +65,7 @@ QStringList SlagDelen(Formulier& frm, int slag)
 int KaartVanWind(const QStringList& delen, int wind)
 {
     if (wind < 0 || wind >= delen.size()) Gooi(FoutNr::BuitenBereik);
-    const qint64 code = Getal(delen[wind]);
+    const qint64 code = HeelGetal(delen[wind]);
     if (!IsKaart(code))
         Gooi(FoutNr::ResourceNietGevonden, QStringLiteral("Resource with identifier '%1' not found").arg(code));
     return int(code);
@@ -91,7 +84,7 @@ template <class F> void LegOpen(Formulier& frm, int wind, bool metTag, F&& plaat
             ++k;
             ++kolom;
             VbPicture* p = HandKaart(frm, wind, k);
-            const qint64 code = Getal(lijst->List(e));
+            const qint64 code = HeelGetal(lijst->List(e));
             ZetKaartBeeld(p, code);
             if (metTag) Lid::ZetTag(p, QString::number(code));
             plaats(p, kolom, rij);
@@ -111,6 +104,12 @@ void ToonHand(Formulier& frm, int wind)
 }
 
 } // namespace
+
+qint64 HeelGetal(const QString& tekst)
+{
+    const double w = NumeriekeWaarde(tekst);
+    return (w == std::floor(w) && std::abs(w) < 1e12) ? qint64(w) : -1;
+}
 
 qint64 GetalWaarde(const QString& tekst)
 {
@@ -185,7 +184,7 @@ void PlaatsKaart(Formulier& frm)
         for (int i = 1; i <= boven && !weg; ++i) {
             VbPicture* p = frm.Geef<VbPicture>(naam, i);
             const QString tag = Lid::Tag(p);
-            if (!Tekens::ZonderBlanco(tag).isEmpty() && Getal(tag) == kaart) {
+            if (!Tekens::ZonderBlanco(tag).isEmpty() && HeelGetal(tag) == kaart) {
                 p->hide();
                 weg = true;
             }
@@ -232,7 +231,7 @@ void PlaatsInformatie(Formulier& frm)
         const VbList* info = frm.Geef<VbList>(QStringLiteral("lstInformatie"));
         int gevonden = -1;
         for (int i = 0; i < info->ListCount() && gevonden < 0; ++i)
-            if (Getal(info->List(i)) == GespeeldeKaarten) gevonden = i;
+            if (HeelGetal(info->List(i)) == GespeeldeKaarten) gevonden = i;
         if (gevonden < 0) return;
 
         auto* knip = frm.Geef<VbTextBox>(QStringLiteral("txtKnipTekst"));

@@ -18,15 +18,6 @@
 
 using namespace Bas_Aftarpel;
 
-namespace {
-
-QString Label(const char* besturing, const char* gebeurtenis)
-{
-    return QStringLiteral("frmTarpel01 - %1 - %2").arg(QLatin1String(besturing), QLatin1String(gebeurtenis));
-}
-
-} // namespace
-
 frmTarpel01::frmTarpel01() : Formulier(QStringLiteral("frmTarpel01"))
 {
     setAutoFillBackground(true);

@@ -17,10 +17,6 @@ using namespace Bas_Aftarpel;
 
 namespace {
 
-QString Label(const char* besturing, const char* gebeurtenis)
-{
-    return QStringLiteral("frmTarpel04 - %1 - %2").arg(QLatin1String(besturing), QLatin1String(gebeurtenis));
-}
 
 bool IsLeeg(const QString& tekst) { return tekst.trimmed().isEmpty() && !tekst.contains(u'\t'); }
 

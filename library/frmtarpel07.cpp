@@ -18,10 +18,6 @@ using namespace Bas_Aftarpel;
 
 namespace {
 
-QString Label(const char* besturing, const char* gebeurtenis)
-{
-    return QStringLiteral("frmTarpel07 - %1 - %2").arg(QLatin1String(besturing), QLatin1String(gebeurtenis));
-}
 
 // The hourglass for the length of a copy, whatever way it ends.
 struct Zandloper {

@@ -474,3 +474,17 @@ int MsgBox(const QString& tekst, Knoppen knoppen, Icoon icoon, const QString& ti
 void ZetBeantwoorder(std::function<int(const Vraag&)> beantwoorder) { Beantwoorder() = std::move(beantwoorder); }
 
 } // namespace Berichten
+
+VbList* Formulier::VerborgenLijst(const QString& naam, int index, bool gesorteerd)
+{
+    auto* l = new VbList(this);
+    l->ZetSorted(gesorteerd);
+    l->hide();
+    Registreer(l, naam, index);
+    return l;
+}
+
+QString Formulier::Label(const char* besturing, const char* gebeurtenis) const
+{
+    return QStringLiteral("%1 - %2 - %3").arg(m_naam, QLatin1String(besturing), QLatin1String(gebeurtenis));
+}

@@ -54,6 +54,12 @@ public:
         return c;
     }
 
+    // A hidden list, registered under its name or as element `index` of an array.
+    VbList* VerborgenLijst(const QString& naam, int index = -1, bool gesorteerd = false);
+
+    // The trap's label for a handler of this window: "<window> - <control> - <event>".
+    QString Label(const char* besturing, const char* gebeurtenis) const;
+
     // ---- the window in twips
     double ScaleWidth() const;
     void ZetClientGrootte(double breedte, double hoogte);

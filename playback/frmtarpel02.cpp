@@ -15,24 +15,11 @@ using namespace Bas_Aftarpel;
 
 namespace {
 
-QString Label(const char* besturing, const char* gebeurtenis)
-{
-    return QStringLiteral("frmTarpel02 - %1 - %2").arg(QLatin1String(besturing), QLatin1String(gebeurtenis));
-}
 
 const QColor Tafelkleur(0, 112, 56);
 const QColor Wit(Qt::white);
 // The trick record's seat heads: &H00C0C0FF.
 const QColor Kopkleur(0xFF, 0xC0, 0xC0);
-
-VbList* VerborgenLijst(Formulier* frm, const QString& naam, int index, bool gesorteerd)
-{
-    auto* l = new VbList(frm);
-    l->ZetSorted(gesorteerd);
-    l->hide();
-    frm->Registreer(l, naam, index);
-    return l;
-}
 
 void ZetAchtergrond(QWidget* w, const QColor& kleur)
 {
@@ -77,13 +64,13 @@ void frmTarpel02::MaakBesturingen()
 
     // ---- the hidden lists behind the table
     for (const char* kleur : {"lstSchoppen", "lstHarten", "lstRuiten", "lstKlaveren"})
-        for (int s = 1; s <= 4; ++s) VerborgenLijst(this, QLatin1String(kleur), s, true);
-    for (int s = 1; s <= 4; ++s) VerborgenLijst(this, QStringLiteral("lstHand"), s, true);
-    VerborgenLijst(this, QStringLiteral("lstAfTarpel"), -1, false);
-    VerborgenLijst(this, QStringLiteral("lstInformatie"), -1, false);
-    lstKaarten = VerborgenLijst(this, QStringLiteral("lstKaarten"), -1, false);
-    lstKnipTekst = VerborgenLijst(this, QStringLiteral("lstKnipTekst"), -1, false);
-    lstSnelheid = VerborgenLijst(this, QStringLiteral("lstSnelheid"), -1, false);
+        for (int s = 1; s <= 4; ++s) VerborgenLijst(QLatin1String(kleur), s, true);
+    for (int s = 1; s <= 4; ++s) VerborgenLijst(QStringLiteral("lstHand"), s, true);
+    VerborgenLijst(QStringLiteral("lstAfTarpel"), -1, false);
+    VerborgenLijst(QStringLiteral("lstInformatie"), -1, false);
+    lstKaarten = VerborgenLijst(QStringLiteral("lstKaarten"), -1, false);
+    lstKnipTekst = VerborgenLijst(QStringLiteral("lstKnipTekst"), -1, false);
+    lstSnelheid = VerborgenLijst(QStringLiteral("lstSnelheid"), -1, false);
 
     // ---- cut box, question box, caption box
     txtKnipTekst = Maak<VbTextBox>(picBack, QStringLiteral("txtKnipTekst"), 0, 0, 5325, 1000);

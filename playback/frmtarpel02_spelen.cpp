@@ -18,10 +18,6 @@ using namespace Kaarten;
 
 namespace {
 
-QString Label(const char* besturing, const char* gebeurtenis)
-{
-    return QStringLiteral("frmTarpel02 - %1 - %2").arg(QLatin1String(besturing), QLatin1String(gebeurtenis));
-}
 
 // The number in the first character of a text; 0 when it is no digit.
 int EersteCijfer(const QString& tekst)

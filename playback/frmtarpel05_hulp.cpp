@@ -12,27 +12,6 @@
 
 namespace Editorhulp {
 
-QString Label(const char* besturing, const char* gebeurtenis)
-{
-    return QStringLiteral("frmTarpel05 - %1 - %2").arg(QLatin1String(besturing), QLatin1String(gebeurtenis));
-}
-
-namespace {
-
-// A whole number from the start of a text, as the player reads card numbers; -1
-// when it begins with none or with a fraction.
-qint64 Getal(const QString& tekst)
-{
-    double w = 0;
-    try {
-        w = Kaarten::NumeriekeWaarde(tekst);
-    } catch (...) {
-        return -1;
-    }
-    return (w == std::floor(w) && std::abs(w) < 1e12) ? qint64(w) : -1;
-}
-
-} // namespace
 
 Kaarten::Slag LeesSlagRegel(const QString& regel)
 {
@@ -68,7 +47,12 @@ QStringList LeesBijschriften(const QString& pad)
         while (begin < record.size() && record[begin] == u' ') ++begin;
         const qsizetype streep = record.indexOf(u'|', begin);
         if (streep < 0) continue;
-        const qint64 n = Getal(record.mid(begin, streep - begin));
+        qint64 n = -1;
+        try {
+            n = Kaarten::HeelGetal(record.mid(begin, streep - begin));
+        } catch (const VbFout&) {
+            // A number past a double is no card number either.
+        }
         if (n < 1 || n > 52 || gezet[n - 1]) continue;
         gezet[n - 1] = true;
         entries[n - 1] = Kaarten::AlsRecord(QString::number(n) + record.mid(streep));

@@ -11,9 +11,6 @@ class VbTextBox;
 
 namespace Editorhulp {
 
-// The error trap's label of an event of the editor: "frmTarpel05 - <control> - <event>".
-QString Label(const char* besturing, const char* gebeurtenis);
-
 // One trick line read by the card table's rules, held to what showing a trick
 // needs. Throws the trapped error for a damaged line: not five fields (9), a
 // first field that does not begin with a seat digit 1 to 4 (340), a card field

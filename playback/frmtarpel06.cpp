@@ -18,10 +18,6 @@ using namespace Bas_Aftarpel;
 
 namespace {
 
-QString Label(const char* besturing, const char* gebeurtenis)
-{
-    return QStringLiteral("frmTarpel06 - %1 - %2").arg(QLatin1String(besturing), QLatin1String(gebeurtenis));
-}
 
 const char* const HandNamen[5] = {nullptr, "picKaartNoord", "picKaartOost", "picKaartZuid", "picKaartWest"};
 // The face-up order of a hand: spades, hearts, clubs, diamonds.

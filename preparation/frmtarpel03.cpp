@@ -20,10 +20,6 @@ using namespace Kaarten;
 
 namespace {
 
-QString Label(const char* besturing, const char* gebeurtenis)
-{
-    return QStringLiteral("frmTarpel03 - %1 - %2").arg(QLatin1String(besturing), QLatin1String(gebeurtenis));
-}
 
 const char* const KleurNamen[4] = {"Schoppen", "Harten", "Ruiten", "Klaveren"};
 const char* const WindNamen[5] = {"", "Noord", "Oost", "Zuid", "West"};
@@ -41,14 +37,6 @@ VbLabel* Opschrift(Formulier* frm, QWidget* ouder, const QString& naam, int inde
     c->setWordWrap(false);
     c->ZetCaption(caption);
     return c;
-}
-
-VbList* Verborgen(Formulier* frm, const QString& naam)
-{
-    auto* l = new VbList(frm);
-    l->hide();
-    frm->Registreer(l, naam);
-    return l;
 }
 
 // Caption colour of a suit: dark red for hearts and diamonds.
@@ -185,7 +173,7 @@ void frmTarpel03::MaakBesturingen()
     const double balk = Twips::VanPixels(style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     txtKnipText = Maak<VbTextBox>(this, QStringLiteral("txtKnipText"), 8730, 5430, 8115 - balk, 1965);
     txtKnipText->hide();
-    lstKnipTekst = Verborgen(this, QStringLiteral("lstKnipTekst"));
+    lstKnipTekst = VerborgenLijst(QStringLiteral("lstKnipTekst"));
 
     // ---- deal lists
     fraZORP = Maak<VbFrame>(this, QStringLiteral("fraZORP"), 90, 150, 2745, 4305);
@@ -209,10 +197,10 @@ void frmTarpel03::MaakBesturingen()
     cmdTerug = Maak<VbButton>(this, QStringLiteral("cmdTerug"), 90, 8955, 1605, 525);
 
     // ---- hidden helpers
-    lstKlaar = Verborgen(this, QStringLiteral("lstKlaar"));
-    lstAnderKleur = Verborgen(this, QStringLiteral("lstAnderKleur"));
-    lstOpslaan = Verborgen(this, QStringLiteral("lstOpslaan"));
-    lstInformatie = Verborgen(this, QStringLiteral("lstInformatie"));
+    lstKlaar = VerborgenLijst(QStringLiteral("lstKlaar"));
+    lstAnderKleur = VerborgenLijst(QStringLiteral("lstAnderKleur"));
+    lstOpslaan = VerborgenLijst(QStringLiteral("lstOpslaan"));
+    lstInformatie = VerborgenLijst(QStringLiteral("lstInformatie"));
     filSpellen = new VbFileList(this);
     Registreer(filSpellen, QStringLiteral("filSpellen"));
 
