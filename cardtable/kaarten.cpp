@@ -23,8 +23,6 @@ namespace Kaarten {
 
 namespace {
 
-QString Label(const char* procedure) { return QStringLiteral("Kaarten - General - ") + QLatin1String(procedure); }
-
 const char* const HandNamen[5] = {nullptr, "picKaartNoord", "picKaartOost", "picKaartZuid", "picKaartWest"};
 
 [[noreturn]] void BuitenBereik() { Gooi(FoutNr::BuitenBereik); }

@@ -10,6 +10,9 @@ class Formulier;
 
 namespace Kaarten {
 
+// The trap's label of a procedure of the module: "Kaarten - General - <name>".
+inline QString Label(const char* procedure) { return QStringLiteral("Kaarten - General - ") + QLatin1String(procedure); }
+
 // ---- play state
 inline qint16 GespeeldeKaarten = 0;
 inline qint16 KaartInSlag = 0;

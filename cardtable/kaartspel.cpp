@@ -21,8 +21,6 @@ namespace Kaarten {
 
 namespace {
 
-QString Label(const char* procedure) { return QStringLiteral("Kaarten - General - ") + QLatin1String(procedure); }
-
 const char* const HandNamen[5] = {nullptr, "picKaartNoord", "picKaartOost", "picKaartZuid", "picKaartWest"};
 // The trick record's columns per seat: suit picture and rank label.
 const char* const CelPlaatjes[5] = {nullptr, "picN", "picO", "picZ", "picW"};

@@ -12,7 +12,7 @@ namespace Kaarten {
 void SlagenTeller(Formulier& frm)
 {
     Q_UNUSED(frm)
-    Bas_Aftarpel::Val(QStringLiteral("Kaarten - General - SlagenTeller"), [] {
+    Bas_Aftarpel::Val(Label("SlagenTeller"), [] {
         Formulier* f = Vensters::Geef(QStringLiteral("frmTarpel03"));
         auto* grid = f->Geef<VbFlexGrid>(QStringLiteral("msfgTarpel"));
         grid->setUpdatesEnabled(false);
