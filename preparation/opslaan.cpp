@@ -7,6 +7,7 @@
 
 #include "bas_aftarpel.h"
 #include "berichten.h"
+#include "bestanden.h"
 #include "kaarten.h"
 #include "padnamen.h"
 #include "regels.h"
@@ -119,7 +120,7 @@ void frmTarpel03::cmdOpslaan_Click()
 
         if (!mapBestaat && !QFileInfo::exists(DoelMap)) {
             // A new deal appears whole or not at all.
-            if (!QDir().rename(werk.path(), DoelMap)) Gooi(FoutNr::ToegangGeweigerd);
+            Bestanden::HernoemZonderVervangen(werk.path(), DoelMap);
             werk.setAutoRemove(false);
         } else {
             if (QFileInfo(DoelMap).isSymLink() || !QFileInfo(DoelMap).isDir()) Gooi(FoutNr::ToegangGeweigerd);
