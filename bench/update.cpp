@@ -196,7 +196,7 @@ int main(int argc, char** argv)
     QList<double> haal;
     for (int r = 0; r < std::min(runs, 5); ++r) {
         t.restart();
-        if (!Update::HaalInstallatie()) {
+        if (Update::HaalInstallatie() != Update::Uitkomst::Gecontroleerd) {
             std::fprintf(stderr, "the installer was not fetched\n");
             return 1;
         }

@@ -267,13 +267,16 @@ void frmTarpel01::cmdAfsluiten_Click() { Vensters::Einde(); }
 void frmTarpel01::cmdDownLoaden_Click()
 {
     Val(Label("cmdDownLoaden", "Click"), [&] {
-        if (Update::HaalInstallatie([this] { repaint(); })) {
+        const Update::Uitkomst uitkomst = Update::HaalInstallatie(this);
+        if (uitkomst == Update::Uitkomst::Gecontroleerd) {
             Berichten::MsgBox(LeesResString(66), Berichten::Knoppen::OK, Berichten::Icoon::Informatie, windowTitle());
             Update::StartInstallatie();
             Vensters::Einde();
             return;
         }
-        if (Berichten::MsgBox(MetRegels(LeesResString(105)), Berichten::Knoppen::JaNee, Berichten::Icoon::Informatie,
+        // A download the user stopped asks nothing: the window stays as it was.
+        if (uitkomst == Update::Uitkomst::NietGehaald &&
+            Berichten::MsgBox(MetRegels(LeesResString(105)), Berichten::Knoppen::JaNee, Berichten::Icoon::Informatie,
                               windowTitle()) == Berichten::vbYes)
             QDesktopServices::openUrl(QUrl(Update::AdresDownloadPagina()));
         Lid::SetFocus(cmdFocus);

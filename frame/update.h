@@ -3,25 +3,35 @@
 //
 // The addresses and the public key are settings of the section "Standaard" of the
 // settings file ("AdresVersieBestand", "AdresInstallatie", "AdresDownloadPagina",
-// "PubliekeSleutel"); a key that is absent or empty gives the built-in value of
-// adressen.h. The installer is started only when the signature beside it on the
-// server ("<installer address>.sig", 64 raw bytes) is the maker's.
+// "PubliekeSleutel"), read whole up to MaxInstelling characters; a key that is
+// absent, empty or longer, or an address the download would refuse, gives the
+// built-in value of adressen.h. The installer is started only when the signature
+// beside it on the server ("<installer address>.sig", 64 raw bytes) is the maker's,
+// and only the very file that was checked is started.
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
+
+class QWidget;
 
 namespace Update {
+
+constexpr int MaxInstelling = 2048;
 
 QString AdresVersieBestand();
 QString AdresInstallatie();
 QString AdresDownloadPagina();
 QByteArray PubliekeSleutel(); // empty when the setting is not a key
 
-// How long a download may take in all, and how long it may stay silent.
+// The version file may take WachtVersieMs in all, silently. The installer has no
+// limit in all while it keeps coming: at least MinInstallatieBytes in every
+// stretch of StilteInstallatieMs.
 inline int WachtVersieMs = 5000;
-inline int WachtInstallatieMs = 15 * 60 * 1000;
 inline int StilteInstallatieMs = 15000;
+inline qint64 MinInstallatieBytes = 15 * 1024;
+// The version file's content is never read: a small bound keeps a server from
+// filling the program folder at every start.
+constexpr qint64 MaxVersieBytes = 64 * 1024;
 
 // True when the system reports an internet connection; errors mean none.
 bool InternetAanwezig();
@@ -30,15 +40,21 @@ bool InternetAanwezig();
 // connection; sets WebsiteBereikbaar to whether it was fetched, and returns it.
 bool ControleerUpdate();
 
-// <program folder>/Update/tarpelupdate.exe: an older one is deleted first, then
-// voorDownload runs (the window repaints), then the installer and its signature
-// are fetched. True when the installer is there and verified; an installer that
-// fails the check is deleted.
-bool HaalInstallatie(const std::function<void()>& voorDownload = {});
+enum class Uitkomst {
+    Gecontroleerd, // the installer is there, checked, and held for the start
+    NietGehaald,   // not fetched, or not the maker's (such a file is deleted)
+    Gestopt,       // the user stopped the download; nothing of it is left
+};
 
-// The downloaded installer, made executable and started on its own with the one
-// argument "/p=<program folder>", double quotes included. Error 53 when it cannot
-// be started.
+// <program folder>/Update/tarpelupdate.exe: an older one is deleted first, the
+// window repaints, then the installer is fetched with its progress shown over the
+// window and a button that stops it, then its signature.
+Uitkomst HaalInstallatie(QWidget* venster = nullptr);
+
+// The installer of the last HaalInstallatie, made executable and started on its
+// own with the one argument "/p=<program folder>", double quotes included. Error 75
+// when its name no longer names the file that was checked, 53 when it cannot be
+// started.
 void StartInstallatie();
 
 // Where the installer is written.

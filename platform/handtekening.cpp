@@ -3,6 +3,12 @@
 #include <QFile>
 #include <memory>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <openssl/evp.h>
 
 namespace Handtekening {
@@ -26,17 +32,35 @@ bool IsEcht(QByteArrayView inhoud, QByteArrayView handtekening, QByteArrayView s
 
 bool IsEchtBestand(const QString& pad, QByteArrayView handtekening, QByteArrayView sleutel)
 {
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly)) return false;
-    const qint64 grootte = bestand.size();
-    if (grootte == 0) return IsEcht({}, handtekening, sleutel);
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool echt = IsEchtBestand(fd, handtekening, sleutel);
+    ::close(fd);
+    return echt;
+}
+
+bool IsEchtBestand(int fd, QByteArrayView handtekening, QByteArrayView sleutel)
+{
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (st.st_size == 0) return IsEcht({}, handtekening, sleutel);
     // Mapped, so a large installer is not copied into memory.
-    if (uchar* kaart = bestand.map(0, grootte)) {
-        const bool echt = IsEcht(QByteArrayView(reinterpret_cast<const char*>(kaart), grootte), handtekening, sleutel);
-        bestand.unmap(kaart);
+    void* kaart = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (kaart != MAP_FAILED) {
+        const bool echt = IsEcht(QByteArrayView(static_cast<const char*>(kaart), qsizetype(st.st_size)), handtekening,
+                                 sleutel);
+        ::munmap(kaart, size_t(st.st_size));
         return echt;
     }
-    return IsEcht(bestand.readAll(), handtekening, sleutel);
+    QByteArray inhoud(qsizetype(st.st_size), Qt::Uninitialized);
+    qint64 gelezen = 0;
+    while (gelezen < st.st_size) {
+        const ssize_t n = ::pread(fd, inhoud.data() + gelezen, size_t(st.st_size - gelezen), off_t(gelezen));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        gelezen += n;
+    }
+    return IsEcht(inhoud, handtekening, sleutel);
 }
 
 QByteArray SleutelUitTekst(const QString& tekst)

@@ -17,6 +17,10 @@ bool IsEcht(QByteArrayView inhoud, QByteArrayView handtekening, QByteArrayView s
 // The same for the whole content of a file; false when it cannot be read.
 bool IsEchtBestand(const QString& pad, QByteArrayView handtekening, QByteArrayView sleutel);
 
+// The same for the plain file open for reading as `fd`, read from its start: the
+// bytes checked are the bytes of that file, whatever its name names meanwhile.
+bool IsEchtBestand(int fd, QByteArrayView handtekening, QByteArrayView sleutel);
+
 // A public key written as base64 text; empty when the text is not 32 bytes of base64.
 QByteArray SleutelUitTekst(const QString& tekst);
 

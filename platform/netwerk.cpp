@@ -1,6 +1,5 @@
 #include "netwerk.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
@@ -31,11 +30,35 @@ QNetworkAccessManager& Manager()
     return *manager;
 }
 
-// Runs one download into the device. The device sees the body as it comes; the
-// answer says whether the body is whole.
-bool Haal(const QUrl& adres, QIODevice& uit, const Grenzen& grenzen)
+// Takes each piece of the body as it comes; false stops the download.
+using Schrijver = std::function<bool(const QByteArray&)>;
+
+} // namespace
+
+// The side of a Volger that the download sets.
+struct Lopend {
+    static void Begin(Volger& v, std::function<void()> breekAf)
+    {
+        v.m_ontvangen = 0;
+        v.m_totaal = -1;
+        v.m_breekAf = std::move(breekAf);
+    }
+    static void Zet(Volger& v, qint64 ontvangen, qint64 totaal)
+    {
+        v.m_ontvangen = ontvangen;
+        v.m_totaal = totaal;
+    }
+    static void Einde(Volger& v) { v.m_breekAf = nullptr; }
+};
+
+namespace {
+
+// Runs one download. The writer sees the body as it comes; the answer says
+// whether the body is whole.
+bool Haal(const QUrl& adres, const Schrijver& schrijf, const Grenzen& grenzen, Volger* volger)
 {
     if (!adres.isValid() || !IsToegestaanAdres(adres)) return false;
+    if (volger && volger->IsGestopt()) return false;
 
     QNetworkRequest verzoek(adres);
     verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
@@ -54,12 +77,13 @@ bool Haal(const QUrl& adres, QIODevice& uit, const Grenzen& grenzen)
         afgebroken = true;
         QMetaObject::invokeMethod(antwoord, &QNetworkReply::abort, Qt::QueuedConnection);
     };
+    if (volger) Lopend::Begin(*volger, breekAf);
 
+    QUrl laatste = adres;
     QObject::connect(antwoord, &QNetworkReply::redirected, antwoord, [&](const QUrl& naar) {
-        if (IsToegestaanAdres(naar))
-            emit antwoord->redirectAllowed();
-        else
-            breekAf();
+        if (!IsToegestaanDoorsturen(laatste, naar)) return breekAf();
+        laatste = naar;
+        emit antwoord->redirectAllowed();
     });
     QObject::connect(antwoord, &QNetworkReply::readyRead, antwoord, [&] {
         if (afgebroken) return;
@@ -68,29 +92,41 @@ bool Haal(const QUrl& adres, QIODevice& uit, const Grenzen& grenzen)
         const QByteArray stuk = antwoord->readAll();
         ontvangen += stuk.size();
         if (ontvangen > grenzen.maxBytes) return breekAf();
-        if (uit.write(stuk) != stuk.size()) return breekAf();
+        if (!schrijf(stuk)) return breekAf();
+        if (volger) Lopend::Zet(*volger, ontvangen, lengte.isValid() ? lengte.toLongLong() : -1);
     });
 
     QEventLoop lus;
     QTimer klok;
     klok.setSingleShot(true);
     QObject::connect(&klok, &QTimer::timeout, antwoord, breekAf);
+    // Too slow: fewer bytes than the minimum in a stretch of the silence limit.
+    QTimer traag;
+    qint64 bijVorigeTik = 0;
+    QObject::connect(&traag, &QTimer::timeout, antwoord, [&] {
+        if (ontvangen - bijVorigeTik < grenzen.minPerStilte) breekAf();
+        bijVorigeTik = ontvangen;
+    });
     QObject::connect(antwoord, &QNetworkReply::finished, &lus, &QEventLoop::quit);
-    klok.start(std::max(0, grenzen.wachtMs));
-    // The window waits: nothing the user does is handled until the download ends.
-    if (!antwoord->isFinished()) lus.exec(QEventLoop::ExcludeUserInputEvents);
+    if (grenzen.wachtMs > 0) klok.start(grenzen.wachtMs);
+    if (grenzen.stilteMs > 0 && grenzen.minPerStilte > 0) traag.start(grenzen.stilteMs);
+    // Unfollowed, the window waits: nothing the user does is handled until the
+    // download ends. Followed, the user may go on and stop it.
+    if (!antwoord->isFinished()) lus.exec(volger ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     klok.stop();
+    traag.stop();
+    if (volger) Lopend::Einde(*volger);
 
     bool heel = !afgebroken && antwoord->error() == QNetworkReply::NoError;
     if (heel) {
         const QByteArray rest = antwoord->readAll();
         ontvangen += rest.size();
-        heel = ontvangen <= grenzen.maxBytes && uit.write(rest) == rest.size();
+        heel = ontvangen <= grenzen.maxBytes && schrijf(rest);
     }
     if (heel) {
         const int status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QVariant lengte = antwoord->header(QNetworkRequest::ContentLengthHeader);
-        heel = status >= 200 && status < 300 && IsToegestaanAdres(antwoord->url()) &&
+        heel = status >= 200 && status < 300 && IsToegestaanDoorsturen(adres, antwoord->url()) &&
                (!lengte.isValid() || lengte.toLongLong() == ontvangen);
     }
     delete antwoord;
@@ -121,11 +157,26 @@ bool IsToegestaanAdres(const QUrl& adres)
     return !ip.isNull() && ip.isLoopback();
 }
 
-bool HaalNaarBestand(const QUrl& adres, const QString& doel, const Grenzen& grenzen)
+bool IsToegestaanDoorsturen(const QUrl& van, const QUrl& naar)
+{
+    if (!IsToegestaanAdres(naar)) return false;
+    // Once on https, a plain http answer could be anyone's.
+    return van.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) != 0 ||
+           naar.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0;
+}
+
+void Volger::Stop()
+{
+    m_gestopt = true;
+    if (m_breekAf) m_breekAf();
+}
+
+bool HaalNaarBestand(const QUrl& adres, const QString& doel, const Grenzen& grenzen, Volger* volger)
 {
     QSaveFile bestand(doel);
     if (!bestand.open(QIODevice::WriteOnly)) return false;
-    if (!Haal(adres, bestand, grenzen)) {
+    const auto schrijf = [&](const QByteArray& stuk) { return bestand.write(stuk) == stuk.size(); };
+    if (!Haal(adres, schrijf, grenzen, volger)) {
         bestand.cancelWriting();
         return false;
     }
@@ -135,9 +186,11 @@ bool HaalNaarBestand(const QUrl& adres, const QString& doel, const Grenzen& gren
 std::optional<QByteArray> HaalOp(const QUrl& adres, const Grenzen& grenzen)
 {
     QByteArray inhoud;
-    QBuffer buffer(&inhoud);
-    buffer.open(QIODevice::WriteOnly);
-    if (!Haal(adres, buffer, grenzen)) return std::nullopt;
+    const auto schrijf = [&](const QByteArray& stuk) {
+        inhoud += stuk;
+        return true;
+    };
+    if (!Haal(adres, schrijf, grenzen, nullptr)) return std::nullopt;
     return inhoud;
 }
 

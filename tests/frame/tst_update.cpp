@@ -19,7 +19,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QtTest>
+#include <optional>
 
 using namespace Bas_Aftarpel;
 using WebHulp::Antwoord;
@@ -106,15 +109,30 @@ QStringList InUpdate()
         .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// The progress dialogs shown anywhere.
+int Voortgangen()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        if (qobject_cast<QProgressDialog*>(w) && w->isVisible()) ++n;
+    return n;
+}
+
+// A second installer for a swap: it writes to a file of its own.
+QByteArray AnderInstaller(const QString& uitvoer)
+{
+    return "#!/bin/sh\necho ander > '" + uitvoer.toUtf8() + "'\n";
+}
+
 // Restores the time allowed after a test that shortens it.
 struct Wachttijden {
-    int versie = Update::WachtVersieMs, installatie = Update::WachtInstallatieMs,
-        stilte = Update::StilteInstallatieMs;
+    int versie = Update::WachtVersieMs, stilte = Update::StilteInstallatieMs;
+    qint64 minimum = Update::MinInstallatieBytes;
     ~Wachttijden()
     {
         Update::WachtVersieMs = versie;
-        Update::WachtInstallatieMs = installatie;
         Update::StilteInstallatieMs = stilte;
+        Update::MinInstallatieBytes = minimum;
     }
 };
 
@@ -145,6 +163,7 @@ private slots:
         QTest::newRow("empty") << QByteArray("");
         QTest::newRow("a web page") << QByteArray("<html><body>Hallo</body></html>");
         QTest::newRow("binary") << QByteArray("\0\xff\r\n\x1a", 5);
+        QTest::newRow("64 KiB") << QByteArray(64 * 1024, 'v');
     }
 
     void versieBestand()
@@ -157,15 +176,19 @@ private slots:
         TestHulp::SchrijfBestand(o.Pad(QStringLiteral("ActueleVersie.txt")), "oud");
         // The window shows only after the check.
         bool zichtbaarTijdensCheck = true;
+        int voortgangen = -1;
         site.server.bijVerzoek = [&](const QString&) {
             Formulier* hoofd = Vensters::Geladen(QStringLiteral("frmTarpel01"));
             zichtbaarTijdensCheck = !hoofd || hoofd->isVisible();
+            voortgangen = Voortgangen();
         };
         Netwerk::ZetVerbondenVoorTest(true);
         frmTarpel01* f = Open();
         QVERIFY(f);
         QCOMPARE(site.server.verzoeken, QStringList{VersiePad});
         QVERIFY(!zichtbaarTijdensCheck);
+        // The check at start waits in silence.
+        QCOMPARE(voortgangen, 0);
         QVERIFY(f->isVisible());
         QVERIFY(f->cmdDownLoaden->isEnabled());
         QVERIFY(WebsiteBereikbaar);
@@ -190,6 +213,9 @@ private slots:
         QTest::newRow("redirect to another scheme") << "ander schema";
         QTest::newRow("over 100 MiB") << "te groot";
         QTest::newRow("http address elsewhere") << "http elders";
+        QTest::newRow("1 MiB") << "1 MiB";
+        QTest::newRow("over 64 KiB, unannounced") << "64 KiB en 1";
+        QTest::newRow("redirect from https to http on loopback") << "https naar http";
     }
 
     void geenVersieBestand()
@@ -219,6 +245,18 @@ private slots:
         if (geval == u"http elders")
             SchrijfINI(QStringLiteral("Standaard"), QStringLiteral("AdresVersieBestand"),
                        QStringLiteral("http://192.0.2.1/update/actueleversie.txt"), IniBestand());
+        if (geval == u"1 MiB") a.body = QByteArray(1024 * 1024, 'v');
+        if (geval == u"64 KiB en 1") a.soort = Antwoord::ZonderLengte, a.body = QByteArray(64 * 1024 + 1, 'v');
+        // The https server sends the version file's address on to the plain one.
+        std::optional<WebHulp::Certificaat> certificaat;
+        std::optional<WebHulp::Server> veilig;
+        if (geval == u"https naar http") {
+            certificaat.emplace();
+            veilig.emplace(&*certificaat);
+            veilig->routes[VersiePad] = WebHulp::Doorsturen(site.server.Adres(VersiePad).toString());
+            SchrijfINI(QStringLiteral("Standaard"), QStringLiteral("AdresVersieBestand"),
+                       veilig->Adres(VersiePad).toString(), IniBestand());
+        }
         Netwerk::ZetVerbondenVoorTest(true);
         QElapsedTimer klok;
         klok.start();
@@ -229,6 +267,11 @@ private slots:
         QVERIFY(!WebsiteBereikbaar);
         QVERIFY(!QFile::exists(o.Pad(QStringLiteral("actueleversie.txt"))));
         QVERIFY(!Vensters::Geladen(QStringLiteral("frmTarpel08")));
+        if (veilig) {
+            // The https server was reached, and the plain one never asked.
+            QCOMPARE(veilig->Aantal(VersiePad), 1);
+            QCOMPARE(site.server.Aantal(VersiePad), 0);
+        }
     }
 
     void installatie_data()
@@ -248,6 +291,8 @@ private slots:
         QTest::newRow("installer never comes") << "stil" << "programma" << false;
         QTest::newRow("installer missing") << "geen installer" << "programma" << false;
         QTest::newRow("installer over the bound") << "te groot" << "programma" << false;
+        QTest::newRow("installer slow but steady") << "gestaag" << "programma" << true;
+        QTest::newRow("installer too slow") << "te traag" << "programma" << false;
     }
 
     void installatie()
@@ -258,7 +303,7 @@ private slots:
         TestHulp::Omgeving o;
         o.antwoord = Berichten::vbNo;
         Wachttijden terug;
-        Update::WachtInstallatieMs = 500;
+        Update::StilteInstallatieMs = 500;
         Bladeraar bladeraar;
         const QString programmaMap = o.Pad(map);
         QVERIFY(QDir().mkpath(programmaMap));
@@ -281,6 +326,11 @@ private slots:
         if (geval == u"te groot") installer.headers = {{"X-Opvulling", "1"}}, installer.soort = Antwoord::ZonderLengte,
                                   installer.headers << qMakePair(QByteArray("Content-Length"),
                                                                  QByteArray::number(100LL * 1024 * 1024 + 1));
+        // At least 40 bytes in every 500 ms: a byte a millisecond keeps it going,
+        // a byte per 50 ms ends it.
+        Update::MinInstallatieBytes = 40;
+        if (geval == u"gestaag") installer.soort = Antwoord::Druppel, installer.tussenMs = 1;
+        if (geval == u"te traag") installer.soort = Antwoord::Druppel, installer.tussenMs = 50;
         Netwerk::ZetVerbondenVoorTest(true);
         frmTarpel01* f = Open();
         QVERIFY(f);
@@ -315,6 +365,195 @@ private slots:
         }
         QCOMPARE(FoutInfo.FoutIn, QString());
         QVERIFY(!QFile::exists(site.uitvoer) || gestart);
+    }
+
+    // A signed installer sent a byte a second: the window shows how far it got, and
+    // a click on the stop button ends it at once, asking nothing.
+    void stoppen()
+    {
+        TestHulp::Omgeving o;
+        Site site(o);
+        site.Instellen();
+        QByteArray installer = site.Installer();
+        installer += "#" + QByteArray(2000 - installer.size() - 2, 'x') + "\n";
+        QCOMPARE(installer.size(), 2000);
+        site.ZetInstallatie(installer, site.maker.Onderteken(installer));
+        site.server.routes[InstallatiePad].soort = Antwoord::Druppel;
+        site.server.routes[InstallatiePad].tussenMs = 1000;
+        Netwerk::ZetVerbondenVoorTest(true);
+        frmTarpel01* f = Open();
+        QVERIFY(f);
+
+        QPointer<QProgressDialog> dialoog;
+        bool zichtbaar = false;
+        int waarde = -1, maximum = -1;
+        QElapsedTimer klok;
+        QTimer::singleShot(2000, f, [&] {
+            dialoog = f->findChild<QProgressDialog*>();
+            if (!dialoog) return;
+            zichtbaar = dialoog->isVisible();
+            waarde = dialoog->value();
+            maximum = dialoog->maximum();
+            auto* stop = dialoog->findChild<QPushButton*>();
+            if (!stop) return;
+            klok.start();
+            QTest::mouseClick(stop, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->cmdDownLoaden, Qt::LeftButton);
+        const qint64 ms = klok.isValid() ? klok.elapsed() : -1;
+
+        QVERIFY(dialoog.isNull());
+        QVERIFY(zichtbaar);
+        QCOMPARE(maximum, 2000);
+        QVERIFY2(waarde >= 1 && waarde <= 3, qPrintable(QString::number(waarde)));
+        QVERIFY2(ms >= 0 && ms < 200, qPrintable(QString::number(ms)));
+        // Nothing asked, nothing left, nothing started: everything as it was.
+        QCOMPARE(o.vragen.size(), 0);
+        QCOMPARE(InUpdate(), QStringList{});
+        QCOMPARE(o.eindes, 0);
+        QCOMPARE(FoutInfo.FoutIn, QString());
+        QVERIFY(f->isVisible());
+        QVERIFY(f->cmdDownLoaden->isEnabled());
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : f->focusWidget(),
+                 static_cast<QWidget*>(f->cmdFocus));
+        QCOMPARE(site.server.Aantal(HandtekeningPad), 0);
+        QVERIFY(!QFile::exists(site.uitvoer));
+    }
+
+    // The installer is swapped while text 66 waits for OK: the file started is the
+    // file checked, or nothing starts.
+    void verwisseldBijTekst66_data()
+    {
+        QTest::addColumn<QString>("geval");
+        QTest::newRow("left alone") << "niets";
+        QTest::newRow("another file renamed over it") << "ander";
+        QTest::newRow("the same bytes as a link") << "koppeling";
+        QTest::newRow("removed") << "weg";
+    }
+
+    void verwisseldBijTekst66()
+    {
+        QFETCH(QString, geval);
+        TestHulp::Omgeving o;
+        Site site(o);
+        site.Instellen();
+        const QString ander = o.Pad(QStringLiteral("ander-uitvoer.txt"));
+        QStringList teksten;
+        Berichten::ZetBeantwoorder([&](const Berichten::Vraag& v) {
+            teksten << v.tekst;
+            const QString doel = InstallatieBestand();
+            if (v.tekst != LeesResString(66)) return int(Berichten::vbNo);
+            if (geval == u"ander") {
+                TestHulp::SchrijfBestand(o.Pad(QStringLiteral("ander.exe")), AnderInstaller(ander));
+                QFile::setPermissions(o.Pad(QStringLiteral("ander.exe")), QFile::ReadOwner | QFile::ExeOwner);
+                ::rename(QFile::encodeName(o.Pad(QStringLiteral("ander.exe"))).constData(),
+                         QFile::encodeName(doel).constData());
+            }
+            if (geval == u"koppeling") {
+                QFile::copy(doel, o.Pad(QStringLiteral("kopie.exe")));
+                QFile::setPermissions(o.Pad(QStringLiteral("kopie.exe")), QFile::ReadOwner | QFile::ExeOwner);
+                QFile::remove(doel);
+                QFile::link(o.Pad(QStringLiteral("kopie.exe")), doel);
+            }
+            if (geval == u"weg") QFile::remove(doel);
+            return int(Berichten::vbOK);
+        });
+        Netwerk::ZetVerbondenVoorTest(true);
+        frmTarpel01* f = Open();
+        QVERIFY(f);
+        f->cmdDownLoaden_Click();
+        QCOMPARE(teksten, QStringList{LeesResString(66)});
+        if (geval == u"niets") {
+            QCOMPARE(o.eindes, 1);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(site.uitvoer), 5000);
+            QCOMPARE(FoutInfo.FoutIn, QString());
+            return;
+        }
+        QCOMPARE(FoutInfo.FoutIn, QStringLiteral("frmTarpel01 - cmdDownLoaden - Click"));
+        QCOMPARE(FoutInfo.FoutNummer, 75.0);
+        QCOMPARE(o.eindes, 0);
+        QTest::qWait(500);
+        QVERIFY(!QFile::exists(site.uitvoer));
+        QVERIFY(!QFile::exists(ander));
+    }
+
+    // A long address of our own settings reaches the server whole.
+    void langAdres()
+    {
+        TestHulp::Omgeving o;
+        o.antwoord = Berichten::vbNo;
+        Site site(o);
+        const QString basis = site.server.Adres(QString()).toString();
+        const QString pad = QStringLiteral("/update/") + QString(322 - basis.size() - 25, u'a') +
+                            QStringLiteral("/tarpelupdate.exe");
+        QCOMPARE(basis.size() + pad.size(), 322);
+        site.server.routes[pad] = site.server.routes.take(InstallatiePad);
+        site.server.routes[pad + QStringLiteral(".sig")] = site.server.routes.take(HandtekeningPad);
+        site.Instellen();
+        SchrijfINI(QStringLiteral("Standaard"), QStringLiteral("AdresInstallatie"), basis + pad, IniBestand());
+        Netwerk::ZetVerbondenVoorTest(true);
+        frmTarpel01* f = Open();
+        QVERIFY(f);
+        f->cmdDownLoaden_Click();
+        QVERIFY(site.server.verzoeken.contains(pad));
+        QCOMPARE(o.berichten, QStringList{LeesResString(66)});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(site.uitvoer), 5000);
+    }
+
+    // Nothing the update writes goes through a link or leaves the program folder.
+    void koppelingen_data()
+    {
+        QTest::addColumn<QString>("geval");
+        QTest::newRow("version file a link") << "versie";
+        QTest::newRow("installer a dangling link") << "installer";
+        QTest::newRow("Update folder a link") << "map";
+    }
+
+    void koppelingen()
+    {
+        QFETCH(QString, geval);
+        TestHulp::Omgeving o;
+        o.antwoord = Berichten::vbNo;
+        QTemporaryDir buiten;
+        const QString programmaMap = o.Pad(QStringLiteral("programma"));
+        QVERIFY(QDir().mkpath(programmaMap));
+        Padnamen::ZetProgrammaMap(programmaMap);
+        Site site(o);
+        site.Instellen();
+        const QString doelBuiten = QDir(buiten.path()).filePath(QStringLiteral("doel"));
+        if (geval == u"versie") {
+            TestHulp::SchrijfBestand(doelBuiten, "van een ander");
+            QVERIFY(QFile::link(doelBuiten, QDir(programmaMap).filePath(QStringLiteral("actueleversie.txt"))));
+        }
+        if (geval == u"installer") {
+            QVERIFY(QDir().mkpath(QDir(programmaMap).filePath(QStringLiteral("Update"))));
+            QVERIFY(QFile::link(doelBuiten, InstallatieBestand()));
+        }
+        if (geval == u"map") QVERIFY(QFile::link(buiten.path(), QDir(programmaMap).filePath(QStringLiteral("Update"))));
+        Netwerk::ZetVerbondenVoorTest(true);
+        frmTarpel01* f = Open();
+        QVERIFY(f);
+        QVERIFY(f->cmdDownLoaden->isEnabled());
+        const QString versie = QDir(programmaMap).filePath(QStringLiteral("actueleversie.txt"));
+        QVERIFY(!QFileInfo(versie).isSymLink());
+        QCOMPARE(TestHulp::LeesBestand(versie), QByteArray("1.0.3\r\n"));
+        if (geval != u"versie") f->cmdDownLoaden_Click();
+        if (geval == u"map") {
+            QCOMPARE(FoutInfo.FoutIn, QStringLiteral("frmTarpel01 - cmdDownLoaden - Click"));
+            QCOMPARE(FoutInfo.FoutNummer, 75.0);
+            QCOMPARE(site.server.Aantal(InstallatiePad), 0);
+            QCOMPARE(o.eindes, 0);
+        }
+        if (geval == u"installer") {
+            QCOMPARE(o.eindes, 1);
+            QVERIFY(!QFileInfo(InstallatieBestand()).isSymLink());
+            QCOMPARE(TestHulp::LeesBestand(InstallatieBestand()), site.Installer());
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(site.uitvoer), 5000);
+        }
+        // Outside the program folder nothing changed.
+        const QStringList daarNu = QDir(buiten.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(daarNu, geval == u"versie" ? QStringList{"doel"} : QStringList{});
+        if (geval == u"versie") QCOMPARE(TestHulp::LeesBestand(doelBuiten), QByteArray("van een ander"));
     }
 
     // Yes to the question opens the download page of the settings, and the program goes on.
@@ -460,6 +699,41 @@ private slots:
         QCOMPARE(fout->lblWatWaar[3]->Caption(), MetRegels(LeesResString(bereikt ? 89 : 90)));
         QCOMPARE(fout->lblWatWaar[5]->Caption(), bereikt ? QString() : LeesResString(96));
         QCOMPARE(fout->cmdInterNet->isVisibleTo(fout), bereikt);
+    }
+
+    // Our own settings are read whole; a longer one, or an address the download
+    // would refuse, gives the built-in value.
+    void instellingGrenzen_data()
+    {
+        QTest::addColumn<QString>("sleutel");
+        QTest::addColumn<QString>("waarde");
+        QTest::addColumn<bool>("genomen");
+        const QString lang = QStringLiteral("https://a.invalid/");
+        QTest::newRow("322 characters") << "AdresInstallatie" << lang + QString(322 - lang.size(), u'x') << true;
+        QTest::newRow("2048 characters") << "AdresVersieBestand" << lang + QString(2048 - lang.size(), u'x') << true;
+        QTest::newRow("2049 characters") << "AdresVersieBestand" << lang + QString(2049 - lang.size(), u'x') << false;
+        QTest::newRow("http elsewhere") << "AdresInstallatie" << "http://192.0.2.1/tarpelupdate.exe" << false;
+        QTest::newRow("http loopback") << "AdresInstallatie" << "http://127.0.0.1:8080/tarpelupdate.exe" << true;
+        QTest::newRow("a file") << "AdresVersieBestand" << "file:///etc/hostname" << false;
+        QTest::newRow("no address") << "AdresInstallatie" << "tarpelupdate.exe" << false;
+        QTest::newRow("page over ftp") << "AdresDownloadPagina" << "ftp://a.invalid/download" << false;
+        QTest::newRow("page over https") << "AdresDownloadPagina" << "https://a.invalid/download" << true;
+    }
+
+    void instellingGrenzen()
+    {
+        QFETCH(QString, sleutel);
+        QFETCH(QString, waarde);
+        QFETCH(bool, genomen);
+        TestHulp::Omgeving o;
+        SchrijfINI(QStringLiteral("Standaard"), sleutel, waarde, IniBestand());
+        const QHash<QString, std::pair<QString (*)(), QString>> adressen = {
+            {QStringLiteral("AdresVersieBestand"), {&Update::AdresVersieBestand, Adressen::AdresVersieBestand}},
+            {QStringLiteral("AdresInstallatie"), {&Update::AdresInstallatie, Adressen::AdresInstallatie}},
+            {QStringLiteral("AdresDownloadPagina"), {&Update::AdresDownloadPagina, Adressen::AdresDownloadPagina}},
+        };
+        const auto [lees, ingebouwd] = adressen.value(sleutel);
+        QCOMPARE(lees(), genomen ? waarde : ingebouwd);
     }
 
     void instellingen()

@@ -11,6 +11,9 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using WebHulp::Antwoord;
 
 namespace {
@@ -154,6 +157,59 @@ private slots:
         if (gelukt) QCOMPARE(*uit, QByteArray("inhoud"));
     }
 
+    // Plain http only where the address asked was itself http on this machine.
+    void toegestaanDoorsturen_data()
+    {
+        QTest::addColumn<QString>("van");
+        QTest::addColumn<QString>("naar");
+        QTest::addColumn<bool>("toegestaan");
+        QTest::newRow("https to https") << "https://a.nl/x" << "https://b.nl/y" << true;
+        QTest::newRow("https to http loopback") << "https://a.nl/x" << "http://127.0.0.1:8080/y" << false;
+        QTest::newRow("https to http localhost") << "https://a.nl/x" << "http://localhost/y" << false;
+        QTest::newRow("https loopback to http loopback") << "https://127.0.0.1/x" << "http://127.0.0.1/y" << false;
+        QTest::newRow("HTTPS capitals to http") << "HTTPS://a.nl/x" << "http://[::1]/y" << false;
+        QTest::newRow("http loopback to http loopback") << "http://127.0.0.1/x" << "http://127.0.0.2/y" << true;
+        QTest::newRow("http loopback to https") << "http://127.0.0.1/x" << "https://a.nl/y" << true;
+        QTest::newRow("http loopback to http elsewhere") << "http://127.0.0.1/x" << "http://a.nl/y" << false;
+        QTest::newRow("https to file") << "https://a.nl/x" << "file:///etc/hostname" << false;
+    }
+
+    void toegestaanDoorsturen()
+    {
+        QFETCH(QString, van);
+        QFETCH(QString, naar);
+        QFETCH(bool, toegestaan);
+        QCOMPARE(Netwerk::IsToegestaanDoorsturen(QUrl(van), QUrl(naar)), toegestaan);
+    }
+
+    // Over TLS: a redirect to http on this machine is never asked, one to https is.
+    void doorsturenVanHttps_data()
+    {
+        QTest::addColumn<bool>("naarHttps");
+        QTest::newRow("to https") << true;
+        QTest::newRow("to http on loopback") << false;
+    }
+
+    void doorsturenVanHttps()
+    {
+        QFETCH(bool, naarHttps);
+        TestHulp::Omgeving o;
+        WebHulp::Certificaat certificaat;
+        WebHulp::Server veilig(&certificaat), gewoon;
+        Antwoord echt;
+        echt.body = "inhoud";
+        veilig.routes[QStringLiteral("/echt.txt")] = echt;
+        gewoon.routes[QStringLiteral("/echt.txt")] = echt;
+        veilig.routes[QStringLiteral("/v.txt")] =
+            WebHulp::Doorsturen((naarHttps ? veilig : gewoon).Adres(QStringLiteral("/echt.txt")).toString());
+        const QString doel = o.Pad(QStringLiteral("v.txt"));
+        QCOMPARE(Netwerk::HaalNaarBestand(veilig.Adres(QStringLiteral("/v.txt")), doel, {}), naarHttps);
+        QCOMPARE(veilig.Aantal(QStringLiteral("/v.txt")), 1);
+        QCOMPARE(veilig.Aantal(QStringLiteral("/echt.txt")), naarHttps ? 1 : 0);
+        QCOMPARE(gewoon.verzoeken, QStringList{});
+        QCOMPARE(Inhoud(o.map.path()), naarHttps ? QStringList{"v.txt"} : QStringList{});
+    }
+
     // Over the bound: refused by its announced length, or while it streams in.
     void groottegrens_data()
     {
@@ -225,6 +281,85 @@ private slots:
         QCOMPARE(Inhoud(o.map.path()), QStringList{});
     }
 
+    // With a silence limit and a minimum, a download that trickles ends; without a
+    // limit in all, one that keeps its pace runs as long as it needs.
+    void traag_data()
+    {
+        QTest::addColumn<int>("tussenMs"); // between two bytes
+        QTest::addColumn<int>("lengte");
+        QTest::addColumn<int>("minPerStilte"); // bytes in 300 ms
+        QTest::addColumn<bool>("gelukt");
+        QTest::newRow("a byte per 100 ms, 10 asked") << 100 << 40 << 10 << false;
+        QTest::newRow("a byte per 5 ms, 10 asked") << 5 << 150 << 10 << true;
+        QTest::newRow("a byte per 100 ms, no minimum") << 100 << 8 << 0 << true;
+    }
+
+    void traag()
+    {
+        QFETCH(int, tussenMs);
+        QFETCH(int, lengte);
+        QFETCH(int, minPerStilte);
+        QFETCH(bool, gelukt);
+        TestHulp::Omgeving o;
+        WebHulp::Server server;
+        Antwoord a;
+        a.soort = Antwoord::Druppel;
+        a.tussenMs = tussenMs;
+        a.body = QByteArray(lengte, 'd');
+        server.routes[QStringLiteral("/d")] = a;
+        Netwerk::Grenzen grenzen;
+        grenzen.wachtMs = 0;
+        grenzen.stilteMs = 300;
+        grenzen.minPerStilte = minPerStilte;
+        const QString doel = o.Pad(QStringLiteral("d"));
+        QElapsedTimer klok;
+        klok.start();
+        QCOMPARE(Netwerk::HaalNaarBestand(server.Adres(QStringLiteral("/d")), doel, grenzen), gelukt);
+        if (!gelukt) QVERIFY2(klok.elapsed() < 1500, "the slow download was not ended");
+        QCOMPARE(Inhoud(o.map.path()), gelukt ? QStringList{"d"} : QStringList{});
+    }
+
+    // A followed download counts what came of what was announced, and a stop ends
+    // it at once with nothing left; a stop before it starts asks nothing.
+    void volger_data()
+    {
+        QTest::addColumn<bool>("vooraf");
+        QTest::newRow("stopped while it runs") << false;
+        QTest::newRow("stopped before") << true;
+    }
+
+    void volger()
+    {
+        QFETCH(bool, vooraf);
+        TestHulp::Omgeving o;
+        WebHulp::Server server;
+        Antwoord a;
+        a.soort = Antwoord::Druppel;
+        a.tussenMs = 20;
+        a.body = QByteArray(1000, 'd');
+        server.routes[QStringLiteral("/d")] = a;
+        Netwerk::Volger volger;
+        if (vooraf) volger.Stop();
+        qint64 ontvangen = -1, totaal = -1;
+        QElapsedTimer klok;
+        QTimer::singleShot(300, [&] {
+            ontvangen = volger.Ontvangen();
+            totaal = volger.Totaal();
+            klok.start();
+            volger.Stop();
+        });
+        QVERIFY(!Netwerk::HaalNaarBestand(server.Adres(QStringLiteral("/d")), o.Pad(QStringLiteral("d")), {}, &volger));
+        QVERIFY(volger.IsGestopt());
+        QCOMPARE(Inhoud(o.map.path()), QStringList{});
+        if (vooraf) {
+            QCOMPARE(server.verzoeken, QStringList{});
+            return;
+        }
+        QVERIFY2(klok.elapsed() < 200, "the stop did not end the download");
+        QCOMPARE(totaal, 1000);
+        QVERIFY(ontvangen > 0 && ontvangen < 1000);
+    }
+
     void verbindingVoorTest()
     {
         Netwerk::ZetVerbondenVoorTest(true);
@@ -267,6 +402,25 @@ private slots:
         const QString pad = o.Pad(QStringLiteral("installatie"));
         TestHulp::SchrijfBestand(pad, inhoud);
         QCOMPARE(Handtekening::IsEchtBestand(pad, handtekening, sleutel), echt);
+    }
+
+    // An open file is checked by its bytes, whatever its name names by now.
+    void handtekeningVanOpenBestand()
+    {
+        TestHulp::Omgeving o;
+        WebHulp::Sleutels maker;
+        const QByteArray echt = "#!/bin/sh\necho echt\n";
+        const QString pad = o.Pad(QStringLiteral("installatie"));
+        TestHulp::SchrijfBestand(pad, echt);
+        const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        TestHulp::SchrijfBestand(o.Pad(QStringLiteral("ander")), "#!/bin/sh\necho ander\n");
+        QVERIFY(QFile::remove(pad));
+        QVERIFY(QFile::rename(o.Pad(QStringLiteral("ander")), pad));
+        QVERIFY(Handtekening::IsEchtBestand(fd, maker.Onderteken(echt), maker.Publiek()));
+        QVERIFY(!Handtekening::IsEchtBestand(pad, maker.Onderteken(echt), maker.Publiek()));
+        ::close(fd);
+        QVERIFY(!Handtekening::IsEchtBestand(-1, maker.Onderteken(echt), maker.Publiek()));
     }
 
     void handtekeningOntbrekendBestand()
