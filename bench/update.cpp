@@ -1,6 +1,6 @@
 // The update check at the main window's start, and the installer download.
 //
-//   bench_update [--runs 21] [--installer-mib 50]
+//   bench_update [--runs 21] [--installer-mib 50] [--installer-runs 9]
 //
 // A web server on 127.0.0.1 in a thread of its own answers at once. Times in ms
 // (min / median over the runs):
@@ -12,11 +12,14 @@
 //  - the system's connection state: the first question (the backend is loaded)
 //    and each one after;
 //  - the installer fetched and its signature checked, for an installer of the
-//    given size.
+//    given size: as the download button does it, with its progress shown, and the
+//    same download and check without progress, taking turns, with the ratio of
+//    the medians.
 
 #include "bas_aftarpel.h"
 #include "benchhulp.h"
 #include "frmtarpel01.h"
+#include "handtekening.h"
 #include "netwerk.h"
 #include "padnamen.h"
 #include "plaatjes.h"
@@ -119,9 +122,12 @@ int main(int argc, char** argv)
     opties.addOption({QStringLiteral("runs"), QStringLiteral("Runs."), QStringLiteral("n"), QStringLiteral("21")});
     opties.addOption({QStringLiteral("installer-mib"), QStringLiteral("Size of the installer."), QStringLiteral("mib"),
                       QStringLiteral("50")});
+    opties.addOption({QStringLiteral("installer-runs"), QStringLiteral("Runs of each installer download."),
+                      QStringLiteral("n"), QStringLiteral("9")});
     opties.process(app);
     const int runs = std::max(1, opties.value(QStringLiteral("runs")).toInt());
     const qint64 installerBytes = std::max(1LL, opties.value(QStringLiteral("installer-mib")).toLongLong()) << 20;
+    const int installerRuns = std::max(1, opties.value(QStringLiteral("installer-runs")).toInt());
 
     Plaatjes::MaakPlaatjes();
     QTemporaryDir map;
@@ -192,18 +198,41 @@ int main(int argc, char** argv)
     Regel("  first question (backend loaded)", eerste);
     Regel("  each question after", later);
 
+    // The installer as the download button fetches it, its progress shown, beside
+    // the same download and check with no progress, taking turns in the same run.
     Netwerk::ZetVerbondenVoorTest(true);
-    QList<double> haal;
-    for (int r = 0; r < std::min(runs, 5); ++r) {
-        t.restart();
-        if (Update::HaalInstallatie() != Update::Uitkomst::Gecontroleerd) {
-            std::fprintf(stderr, "the installer was not fetched\n");
-            return 1;
+    const QUrl adres(Update::AdresInstallatie());
+    QUrl handtekeningAdres = adres;
+    handtekeningAdres.setPath(adres.path() + QStringLiteral(".sig"));
+    const auto zonderVoortgang = [&] {
+        Netwerk::Grenzen grenzen;
+        grenzen.wachtMs = 0;
+        grenzen.stilteMs = Update::StilteInstallatieMs;
+        grenzen.minPerStilte = Update::MinInstallatieBytes;
+        if (!Netwerk::HaalNaarBestand(adres, Update::InstallatieBestand(), grenzen)) return false;
+        const auto handtekening = Netwerk::HaalOp(handtekeningAdres, {});
+        return handtekening && Handtekening::IsEchtBestand(Update::InstallatieBestand(), *handtekening, publiek);
+    };
+    QDir().mkpath(QDir(map.path()).filePath(QStringLiteral("Update")));
+    QList<double> met, zonder;
+    for (int r = 0; r < installerRuns; ++r) {
+        for (const bool metVoortgang : {r % 2 == 0, r % 2 != 0}) {
+            t.restart();
+            const bool gehaald = metVoortgang ? Update::HaalInstallatie() == Update::Uitkomst::Gecontroleerd
+                                              : zonderVoortgang();
+            (metVoortgang ? met : zonder) << Ms(t);
+            if (!gehaald) {
+                std::fprintf(stderr, "the installer was not fetched\n");
+                return 1;
+            }
         }
-        haal << Ms(t);
     }
-    const QByteArray wat = QStringLiteral("installer of %1 MiB fetched and verified").arg(installerBytes >> 20).toLatin1();
-    Regel(wat.constData(), haal);
+    const QByteArray wat =
+        QStringLiteral("installer of %1 MiB fetched and verified, progress shown").arg(installerBytes >> 20).toLatin1();
+    Regel(wat.constData(), met);
+    Regel("  the same without progress", zonder);
+    std::printf("  progress shown / without, medians: %.2f\n", Mediaan(met) / Mediaan(zonder));
+    std::fflush(stdout);
 
     QMetaObject::invokeMethod(&server, [&] {
         server.close();

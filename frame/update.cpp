@@ -73,8 +73,9 @@ QString Grootte(qint64 bytes)
 }
 
 // The download as the user sees it: a dialog over the window with the bytes so
-// far of the announced length and a button that stops it. The window keeps
-// answering; the dialog keeps its other controls from a second start meanwhile.
+// far of the announced length and a button that stops it. The windows keep
+// painting; being modal to the whole program, the dialog keeps a second download,
+// or a window that would unload this one, from starting meanwhile.
 class Voortgang {
 public:
     explicit Voortgang(QWidget* venster) : m_dialoog(venster)
@@ -84,7 +85,7 @@ public:
         tekst->setTextFormat(Qt::PlainText);
         m_dialoog.setLabel(tekst);
         m_dialoog.setCancelButtonText(QStringLiteral("Stoppen"));
-        m_dialoog.setWindowModality(Qt::WindowModal);
+        m_dialoog.setWindowModality(Qt::ApplicationModal);
         m_dialoog.setAutoReset(false);
         m_dialoog.setAutoClose(false);
         m_dialoog.setMinimumDuration(0);
