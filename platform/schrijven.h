@@ -1,0 +1,174 @@
+#pragma once
+// Every write of the program goes through these two writers: a whole file, and a
+// whole deal folder. Both build under a temporary name of their own in the target
+// folder and take the real name in one rename, so a kill at any moment leaves the
+// old file or folder or the new one, whole. Both work relative to folder handles
+// opened without following a link, replace a link by an entry of their own, refuse
+// a read-only file or folder (error 75, the old one whole) and create with the
+// modes the user's umask gives.
+//
+// The temporaries share one hidden prefix; every listing and copy leaves them out
+// and RuimOp sweeps them away (ours only, by their prefix) before a write.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace Schrijven {
+
+// The hidden prefix of every temporary of ours. A temporary name is this prefix,
+// the process and a counter: at most 40 bytes, whatever the name it stands for.
+inline constexpr char Voorvoegsel[] = ".~qvx-";
+
+// True for a name our writers use as a temporary.
+bool IsTijdelijk(const QString& naam);
+
+// A name as bytes on disk and back. A name that is not UTF-8 keeps each stray byte
+// as a lone surrogate U+DC80..U+DCFF, so every name of a folder can be listed,
+// copied and renamed and comes back to the same bytes.
+QByteArray NaarBytes(const QString& naam);
+QString VanBytes(const QByteArray& bytes);
+
+// An open folder. Opened by path (the last component must not be a link) or as an
+// entry of another open folder (no link followed); what is written through it
+// stays in the folder that was opened, whatever is renamed on the way to it.
+class Map {
+public:
+    Map() = default;
+    // Throws VbFout 76 when there is no such folder, 75 when it is a link or no folder.
+    static Map Open(const QString& pad);
+    // The folder entry `naam` (exact name), opened without following a link.
+    // Throws 76 when missing, 75 when it is a link or no folder.
+    Map OpenIn(const QString& naam) const;
+    // The entry `naam` of this folder, made when it is missing (mode from the umask),
+    // then opened as OpenIn does.
+    Map MaakIn(const QString& naam) const;
+
+    Map(Map&& ander) noexcept;
+    Map& operator=(Map&& ander) noexcept;
+    Map(const Map&) = delete;
+    Map& operator=(const Map&) = delete;
+    ~Map();
+
+    bool IsOpen() const { return m_fd >= 0; }
+    int Fd() const { return m_fd; }
+    // The path it was opened by, for messages.
+    const QString& Pad() const { return m_pad; }
+    QString PadVan(const QString& naam) const;
+
+    // The exact name of the entry equal to `naam` when case is ignored (the exact
+    // name first), or an empty string.
+    QString Vind(const QString& naam) const;
+    // The names of the plain files (not hidden, no links, no temporaries of ours),
+    // in name order with letter case ignored. Every name the file system holds,
+    // whatever its bytes.
+    QStringList Bestanden() const;
+    // The names of the folders (not hidden, no links), in the same order.
+    QStringList Mappen() const;
+    // The whole content of plain file `naam` (no link followed). Throws 53 when it
+    // is missing, 75 when it is a link or cannot be read, 7 when larger than `grens`.
+    QByteArray Lees(const QString& naam, qint64 grens) const;
+
+private:
+    Map(int fd, QString pad) : m_fd(fd), m_pad(std::move(pad)) {}
+    int m_fd = -1;
+    QString m_pad;
+};
+
+// Removes our own temporaries (files and folders by their prefix) in the folder.
+// Failures are passed over: a leftover that cannot go now goes at a later sweep.
+void RuimOp(const Map& map);
+
+// A whole file written under a temporary name, taking its real name at Bewaar.
+// The file replaced is the existing file of that name whatever its letter case
+// (its own name kept); a link of that name is replaced by a file of our own, never
+// followed. The destructor of a file that was not kept removes the temporary.
+class Bestand {
+public:
+    // Sweeps the folder, then refuses (75) a read-only file or folder and creates
+    // the temporary. Throws 75 or 61 (disk full) when it cannot.
+    Bestand(const Map& map, const QString& naam);
+    ~Bestand();
+    Bestand(const Bestand&) = delete;
+    Bestand& operator=(const Bestand&) = delete;
+
+    // Throws 61 when the disk is full, 75 on any other failure.
+    void Schrijf(const char* data, qint64 lengte);
+    void Schrijf(const QByteArray& data) { Schrijf(data.constData(), data.size()); }
+    // Flushes to the disk (with `opSchijf`) and renames over the old file.
+    void Bewaar(bool opSchijf = true);
+    // The open temporary, e.g. for fchmod before Bewaar.
+    int Fd() const { return m_fd; }
+    // The real name it takes.
+    const QString& Naam() const { return m_naam; }
+
+private:
+    const Map& m_map;
+    QString m_naam;
+    QByteArray m_tijdelijk;
+    int m_fd = -1;
+};
+
+// Writes a whole file at once, through Bestand.
+void SchrijfBestand(const Map& map, const QString& naam, const QByteArray& bytes, bool opSchijf = true);
+// The same for a path: its folder opened as Map::Open does (a missing folder is 75).
+void SchrijfBestand(const QString& pad, const QByteArray& bytes, bool opSchijf = true);
+
+// A whole deal folder, built in a temporary folder beside it and then renamed into
+// place when new, or exchanged with the old folder in one step when it replaces
+// one (the old one then removed). A file of the old folder that is not written is
+// carried over when NeemOver is called. The folder replaced is the existing entry
+// of that name whatever its letter case, its own name kept.
+class DealMap {
+public:
+    // Sweeps `ouder` and creates the temporary folder. Refuses (75) a read-only
+    // `ouder`, and an existing entry of the name that is a link, no folder or
+    // read-only.
+    DealMap(const Map& ouder, const QString& naam);
+    ~DealMap();
+    DealMap(const DealMap&) = delete;
+    DealMap& operator=(const DealMap&) = delete;
+
+    // True when a folder of the name is there (it will be replaced).
+    bool Bestaat() const { return m_oud.IsOpen(); }
+    // The existing folder (open only when Bestaat()).
+    const Map& Oud() const { return m_oud; }
+    // The folder's name as it will stand: the existing name when it replaces one.
+    const QString& Naam() const { return m_naam; }
+
+    // A file of the new folder. Its name is the old folder's file of that name
+    // whatever its case; a read-only old file of that name is refused (75).
+    void Zet(const QString& bestand, const QByteArray& bytes);
+    // Copies plain file `bestand` of `bron` (no link followed) as file `naar`.
+    void Kopieer(const Map& bron, const QString& bestand, const QString& naar);
+    // Carries every plain file of the old folder not yet written into the new one.
+    void NeemOver();
+    // Names written so far, as they stand in the new folder.
+    const QStringList& Geschreven() const { return m_geschreven; }
+    // Flushes every file (with `opSchijf`), renames the folder into place or
+    // exchanges it with the old one, then removes the old one. Throws 58 when a
+    // new name was taken meanwhile, 75 when the exchange is refused.
+    void Bewaar(bool opSchijf = true);
+
+private:
+    QString NaamVoor(const QString& bestand) const;
+    const Map& m_ouder;
+    QString m_naam;
+    Map m_oud;
+    QByteArray m_tijdelijk;
+    Map m_werk;
+    QStringList m_geschreven;
+    bool m_bewaard = false;
+};
+
+// Tests hook each step of the writers ("tijdelijk", "geschreven", "op schijf",
+// "hernoemd", "gewisseld", "opgeruimd"): the hook may throw or end the process.
+// An empty function removes it. With an old folder moved aside instead of exchanged
+// there is a step "opzij" between the two renames.
+void ZetStapHaak(std::function<void(const char* stap)> haak);
+// Tests take the way of a file system that cannot exchange two folders.
+void ZetZonderWissel(bool aan);
+
+} // namespace Schrijven
