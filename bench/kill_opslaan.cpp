@@ -5,7 +5,7 @@
 // the other, every other deal as it was and nothing outside the library changed
 // but for our temporaries; once the program has saved again, no temporary is left.
 //
-//   kill_opslaan [--kills 50] [--tot 40] [--map DIR]
+//   kill_opslaan [--kills 50] [--tot 100] [--map DIR]
 //
 // `--tot` is the longest wait in ms after the child is ready; `--map` the folder to
 // work in (a new temporary folder by default). Exit code 0 when every check held.
@@ -71,6 +71,17 @@ bool IsTijdelijkPad(const QString& rel)
     return false;
 }
 
+// The entries that differ between two readings, for the report.
+void ToonVerschil(const Inhoud& voor, const Inhoud& na)
+{
+    QStringList namen = voor.keys() + na.keys();
+    namen.removeDuplicates();
+    for (const QString& n : namen)
+        if (voor.value(n) != na.value(n))
+            std::fprintf(stderr, "  %s: %s\n", qPrintable(n),
+                         !voor.contains(n) ? "new" : !na.contains(n) ? "gone" : "changed");
+}
+
 QStringList Tijdelijke(const QString& map)
 {
     QStringList uit;
@@ -92,6 +103,10 @@ QString Versie(char v, const char* soort)
 
 int Kind(const QString& wat, const QString& programma, const QString& wijn)
 {
+    // The platform's notes (offscreen windows cannot be raised) are no report here.
+    qInstallMessageHandler([](QtMsgType soort, const QMessageLogContext&, const QString& tekst) {
+        if (soort >= QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(tekst));
+    });
     Padnamen::ZetProgrammaMap(programma);
     qputenv("WINEPREFIX", wijn.toLocal8Bit());
     ZetProgrammaKlaar();
@@ -157,7 +172,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCommandLineParser opties;
     opties.addOption({QStringLiteral("kills"), QStringLiteral("kills"), QStringLiteral("n"), QStringLiteral("50")});
-    opties.addOption({QStringLiteral("tot"), QStringLiteral("longest wait, ms"), QStringLiteral("ms"), QStringLiteral("40")});
+    opties.addOption({QStringLiteral("tot"), QStringLiteral("longest wait, ms"), QStringLiteral("ms"), QStringLiteral("100")});
     opties.addOption({QStringLiteral("map"), QStringLiteral("folder to work in"), QStringLiteral("map")});
     opties.addOption({QStringLiteral("kind"), QStringLiteral("run as the child"), QStringLiteral("wat")});
     opties.addOption({QStringLiteral("programma"), QStringLiteral("program folder"), QStringLiteral("map")});
@@ -250,8 +265,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "kill %d: another deal of the library changed\n", k);
             ++fouten;
         }
-        if (Lees(w.wortel, binnenBieb) != buiten) {
+        // The single-copy lock of a killed program stays until the next start takes it over.
+        Inhoud buitenNu = Lees(w.wortel, binnenBieb);
+        buitenNu.remove(QStringLiteral("programma/.quorvenix.lock"));
+        if (buitenNu != buiten) {
             std::fprintf(stderr, "kill %d: something outside the library changed\n", k);
+            ToonVerschil(buiten, buitenNu);
             ++fouten;
         }
         if (!Tijdelijke(w.wortel).isEmpty()) ++metTijdelijk;

@@ -33,10 +33,32 @@ QByteArray TekstBestand(const QString& getoond, const QString& nu, const QByteAr
     return Tekens::Naar1252(t);
 }
 
-bool IsGeschreven(const Schrijven::DealMap& deal, const QString& naam)
-{
-    return deal.Geschreven().contains(naam, Qt::CaseInsensitive);
-}
+// The files of the new deal: each name, in any letter case, gets its bytes once.
+// A file that the old deal holds with these very bytes is carried over as it is,
+// its mode too (so a read-only one refuses nothing); any other is written.
+class NieuwDeal {
+public:
+    explicit NieuwDeal(Schrijven::DealMap& deal) : m_deal(deal) {}
+    bool Heeft(const QString& naam) const { return m_namen.contains(naam, Qt::CaseInsensitive); }
+    void Zet(const QString& naam, const QByteArray& bytes, bool altijd = false)
+    {
+        if (Heeft(naam)) return;
+        m_namen << naam;
+        if (!altijd && m_deal.Bestaat()) {
+            const QString oud = m_deal.Oud().Vind(naam);
+            try {
+                if (!oud.isEmpty() && m_deal.Oud().Lees(oud, bytes.size()) == bytes) return;
+            } catch (const VbFout&) {
+                // No plain file of these bytes: written anew.
+            }
+        }
+        m_deal.Zet(naam, bytes);
+    }
+
+private:
+    Schrijven::DealMap& m_deal;
+    QStringList m_namen;
+};
 
 } // namespace
 
@@ -88,14 +110,16 @@ void frmTarpel03::cmdOpslaan_Click()
         // the old deal refuses the save before anything else is done.
         const Schrijven::Map biebMap = Schrijven::Map::Open(AftarpelMap);
         Schrijven::DealMap deal(biebMap, SpelNaam);
-        deal.Zet(infoNaam, InformatieBytes(info));
-        deal.Zet(speelNaam, Tekens::RegelBytes(regels));
+        NieuwDeal bestanden(deal);
+        bestanden.Zet(infoNaam, InformatieBytes(info), true);
+        bestanden.Zet(speelNaam, Tekens::RegelBytes(regels), true);
 
         if (!overschrijven) {
             if (m_deal.soort == Soort::ZORP) {
                 // Every text file of the other program's deal, as "KUF_" and its name:
                 // those the reading took with the bytes it read (a link among them
-                // too), the others copied as plain files, no link followed.
+                // too), the others read as plain files, no link followed, and refused
+                // as damaged when over the size of a deal file.
                 const Schrijven::Map bron = Schrijven::Map::Open(m_deal.map);
                 QStringList namen = bron.Bestanden();
                 for (const Deal::Bestand& g : m_deal.gelezen)
@@ -105,13 +129,10 @@ void frmTarpel03::cmdOpslaan_Click()
                         continue;
                     // Its own play and caption files are never replaced by them.
                     const QString doel = QStringLiteral("KUF_") + naam;
-                    if (IsGeschreven(deal, doel)) continue;
+                    if (bestanden.Heeft(doel)) continue;
                     const auto g = std::find_if(m_deal.gelezen.cbegin(), m_deal.gelezen.cend(),
                                                 [&](const Deal::Bestand& b) { return b.naam == naam; });
-                    if (g != m_deal.gelezen.cend())
-                        deal.Zet(doel, g->bytes);
-                    else
-                        deal.Kopieer(bron, naam, doel);
+                    bestanden.Zet(doel, g != m_deal.gelezen.cend() ? g->bytes : bron.Lees(naam, Tekens::MaxBestandsGrootte));
                 }
             }
         } else {
@@ -119,8 +140,8 @@ void frmTarpel03::cmdOpslaan_Click()
             const auto schrijf = [&](const char* soort, const QString& getoond, const VbTextBox* vak,
                                      const QByteArray& gelezen) {
                 if (gelezen.isNull() && vak->Text() == getoond) return;
-                deal.Zet(SpelNaam + u' ' + QLatin1String(soort) + QStringLiteral(".txt"),
-                         TekstBestand(getoond, vak->Text(), gelezen));
+                bestanden.Zet(SpelNaam + u' ' + QLatin1String(soort) + QStringLiteral(".txt"),
+                              TekstBestand(getoond, vak->Text(), gelezen));
             };
             schrijf("Vraag", m_deal.vraagGetoond, txtVraag, m_deal.vraag);
             schrijf("Antwoord", m_deal.antwoordGetoond, txtAntwoord, m_deal.antwoord);
@@ -128,11 +149,21 @@ void frmTarpel03::cmdOpslaan_Click()
         // A prepared deal saved over itself keeps the files it was read from with
         // the bytes read, whatever they are now (a link becomes a file of its own).
         if (m_deal.soort == Soort::Bibliotheek && Padnamen::VindPad(m_deal.map) == DoelMap)
-            for (const Deal::Bestand& g : m_deal.gelezen)
-                if (!IsGeschreven(deal, g.naam)) deal.Zet(g.naam, g.bytes);
+            for (const Deal::Bestand& g : m_deal.gelezen) bestanden.Zet(g.naam, g.bytes);
         // Every other file of the old deal goes along.
-        if (deal.Bestaat()) deal.NeemOver();
+        const bool vervangt = deal.Bestaat();
+        if (vervangt) deal.NeemOver();
         deal.Bewaar();
+        // A deal saved over one the list shows leaves the library's deals as they
+        // were: the list loses its selection as a fresh listing would, without
+        // listing thousands of deals again.
+        if (vervangt) {
+            for (int i = 0; i < lstAfTarpel->ListCount(); ++i)
+                if (lstAfTarpel->List(i) == deal.Naam()) {
+                    lstAfTarpel->ZetListIndex(-1);
+                    return;
+                }
+        }
         LeesAftarpelSpellen();
     });
 }
