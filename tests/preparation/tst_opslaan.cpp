@@ -132,7 +132,7 @@ private slots:
             << "aftarpel" << Dealhulp::Regels(Speelregels(QStringLiteral("KUF_Spel 002")).mid(0, 4));
         QTest::newRow("a field that is no card") << "aftarpel" << QByteArray("2341|2201|x|2204|2215\r\n");
         QTest::newRow("no contract") << "Contract" << QByteArray();
-        QTest::newRow("hands not a deal") << "handen" << QByteArray("AHVBT98765432\r\n");
+        QTest::newRow("hands file of one line") << "handen" << QByteArray("AHVBT98765432\r\n");
     }
     void opslaanKnopVanDitSpel()
     {
