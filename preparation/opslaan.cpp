@@ -119,8 +119,10 @@ void frmTarpel03::cmdOpslaan_Click()
                 // Every text file of the other program's deal, as "KUF_" and its name:
                 // those the reading took with the bytes it read (a link among them
                 // too), the others read as plain files, no link followed, and refused
-                // as damaged when over the size of a deal file.
-                const Schrijven::Map bron = Schrijven::Map::Open(m_deal.map);
+                // as damaged when over the size of a deal file. The folder is only
+                // read: one that is a link is read where it leads, as the reading did.
+                const QString echt = QFileInfo(m_deal.map).canonicalFilePath();
+                const Schrijven::Map bron = Schrijven::Map::Open(echt.isEmpty() ? m_deal.map : echt);
                 QStringList namen = bron.Bestanden();
                 for (const Deal::Bestand& g : m_deal.gelezen)
                     if (!namen.contains(g.naam)) namen << g.naam;

@@ -353,6 +353,25 @@ private slots:
         QVERIFY(f->cmdOpslaan->isEnabled());
     }
 
+    void zorpMapAlsKoppeling()
+    {
+        // The other program's deal folder is a link: read and copied where it leads,
+        // nothing there written.
+        const QString elders = env->Pad(QStringLiteral("elders/Spel 001"));
+        QDir().mkpath(QFileInfo(elders).path());
+        QVERIFY(QDir().rename(wijn->DealMap(QStringLiteral("Spel 001")), elders));
+        QVERIFY(QFile::link(elders, wijn->DealMap(QStringLiteral("Spel 001"))));
+        const auto voor = Inhoud(QFileInfo(elders).path());
+        frmTarpel03* f = OpgenomenEnOpgeslagen();
+        QVERIFY(f);
+        const QDir bron(elders);
+        const QDir doel(InBieb(QStringLiteral("KUF_Spel 001")));
+        QCOMPARE(doel.entryList(QDir::Files).size(), bron.entryList(QDir::Files).size() + 2);
+        for (const QString& b : bron.entryList(QDir::Files))
+            QCOMPARE(TestHulp::LeesBestand(doel.filePath(QStringLiteral("KUF_") + b)), TestHulp::LeesBestand(bron.filePath(b)));
+        QCOMPARE(Inhoud(QFileInfo(elders).path()), voor);
+    }
+
     // At every step of the writers, the deal on the disk is whole as before or as
     // after the save: what a kill at that moment would leave.
     void elkeStapHeel_data()
