@@ -3,7 +3,8 @@
 // question and answer alternating between two versions; it is killed with SIGKILL
 // at a random moment. After every kill the deal must be whole as one version or
 // the other, every other deal as it was and nothing outside the library changed
-// but for our temporaries; once the program has saved again, no temporary is left.
+// but for our temporaries and the killed program's single-copy lock; once the
+// program has saved again, no temporary is left.
 //
 //   kill_opslaan [--kills 50] [--tot 100] [--map DIR]
 //
