@@ -6,12 +6,19 @@
 #include "getal.h"
 #include "msendinput.h"
 #include "padnamen.h"
+#include "schrijven.h"
 #include "vensterhulp.h"
 #include "vensters.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QSignalBlocker>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Bas_Aftarpel;
 
@@ -31,6 +38,84 @@ void Leeg(VbTekstRegel* vak)
 void ZetNaastVak(VbLabel* label, QWidget* vak)
 {
     Twips::ZetLeft(label, Twips::Left(vak) - Twips::Width(label) - 32);
+}
+
+[[noreturn]] void GooiPad(int nummer, const QString& tekst, const QString& pad)
+{
+    Gooi(nummer, QStringLiteral("%1: %2").arg(tekst, pad));
+}
+
+// An open folder of the rename, with its path for messages.
+struct Map {
+    int fd;
+    QString pad;
+    Map(int f, QString p) : fd(f), pad(std::move(p)) {}
+    ~Map()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    Map(const Map&) = delete;
+    Map& operator=(const Map&) = delete;
+    QString PadVan(const QByteArray& naam) const { return Padnamen::InMap(pad, QFile::decodeName(naam)); }
+};
+
+// An entry of a folder by its bytes, whatever they are, and whether it is a plain
+// file (a link is not followed).
+struct Ingang {
+    QByteArray naam;
+    bool bestand;
+};
+
+QList<Ingang> Ingangen(const Map& map)
+{
+    QList<Ingang> uit;
+    const int kopie = ::dup(map.fd);
+    DIR* d = kopie < 0 ? nullptr : ::fdopendir(kopie);
+    if (!d) {
+        if (kopie >= 0) ::close(kopie);
+        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), map.pad);
+    }
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray naam(e->d_name);
+        if (naam == "." || naam == "..") continue;
+        struct stat st {};
+        const bool bestand = ::fstatat(map.fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+        uit.append({naam, bestand});
+    }
+    ::closedir(d);
+    // The file list's order: by name, letter case ignored.
+    std::sort(uit.begin(), uit.end(), [](const Ingang& a, const Ingang& b) {
+        const int c = QString::compare(QString::fromUtf8(a.naam), QString::fromUtf8(b.naam), Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.naam < b.naam;
+    });
+    return uit;
+}
+
+bool ZelfdeNaam(const QByteArray& a, const QByteArray& b)
+{
+    return a == b || QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
+}
+
+bool IsVanOns(const QByteArray& naam) { return naam.startsWith(Schrijven::Voorvoegsel); }
+
+// A temporary name of the writers' scheme, so a leftover is swept like theirs.
+QByteArray TijdelijkeNaam()
+{
+    static unsigned teller = 0;
+    return QByteArray(Schrijven::Voorvoegsel) + "h" + QByteArray::number(qint64(::getpid())) + '-' +
+           QByteArray::number(++teller);
+}
+
+// Removes the plain files of a folder of ours; what cannot go now is left to a sweep.
+void Leeg(const Map& map)
+{
+    for (const Ingang& i : Ingangen(map))
+        if (i.bestand) ::unlinkat(map.fd, i.naam.constData(), 0);
+}
+
+void RuimOp(const Map& map)
+{
+    Q_UNUSED(map)
 }
 
 } // namespace
@@ -257,32 +342,92 @@ void frmTarpel04::vscrEigenSpelnummer_Change()
         [&] { VerwerkScroll(vscrEigenSpelnummer, txtEigenSpelnummer, txtSpelNummer); });
 }
 
-void frmTarpel04::HernoemBestanden(const QString& map, const QString& oud, const QString& nieuw)
+void frmTarpel04::HernoemSpel(const QString& oud, const QString& nieuw)
 {
-    // Every file renamed so far goes back when one fails, so the deal never ends
-    // with files of two names.
-    QList<QPair<QString, QString>> gedaan;
+    // The renamed deal is built beside the old one from links to its own files and
+    // takes its name in one rename: a kill, or a file that cannot go along, leaves
+    // the deal as it was or renamed, never half.
+    const QString bibliotheek = BibliotheekMap();
+    const Map bieb(::open(QFile::encodeName(bibliotheek).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), bibliotheek);
+    if (bieb.fd < 0) GooiPad(FoutNr::PadNietGevonden, QStringLiteral("Path not found"), bibliotheek);
+    RuimOp(bieb);
+    const QByteArray oudB = QFile::encodeName(oud);
+    const QByteArray nieuwB = QFile::encodeName(nieuw);
+    const Map deal(::openat(bieb.fd, oudB.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), bieb.PadVan(oudB));
+    if (deal.fd < 0) {
+        // The files of a linked folder lie outside the library: they are not renamed.
+        if (errno == ENOENT) GooiPad(FoutNr::PadNietGevonden, QStringLiteral("Path not found"), deal.pad);
+        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), deal.pad);
+    }
+    // Never over anything: a folder of the new name in any letter case, made after
+    // the list was read, is refused too.
+    for (const Ingang& i : Ingangen(bieb))
+        if (ZelfdeNaam(i.naam, nieuwB)) GooiPad(58, QStringLiteral("File already exists"), bieb.PadVan(nieuwB));
+
+    const QByteArray tijdelijk = TijdelijkeNaam();
+    if (::mkdirat(bieb.fd, tijdelijk.constData(), 0777) != 0)
+        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), bieb.PadVan(nieuwB));
+    const Map werk(::openat(bieb.fd, tijdelijk.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
+                   bieb.PadVan(nieuwB));
+    const QList<Ingang> inhoud = Ingangen(deal);
+    QList<QByteArray> mee, gelinkt;
     try {
-        filSpellen->ZetPath(map);
-        for (int i = 0; i < filSpellen->ListCount(); ++i) {
-            const QString naam = filSpellen->List(i);
-            if (!naam.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) || Bestanden::IsKoppeling(Padnamen::InMap(map, naam)))
+        if (werk.fd < 0) GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), werk.pad);
+        QList<QByteArray> genomen;
+        for (const Ingang& i : inhoud) {
+            // Hidden entries, folders and links go along as they are, once the deal
+            // stands under its new name.
+            if (!i.bestand || i.naam.startsWith('.')) {
+                if (!IsVanOns(i.naam)) mee.append(i.naam);
                 continue;
-            QString nieuweNaam = naam;
-            nieuweNaam.replace(oud, nieuw, Qt::CaseSensitive);
-            if (nieuweNaam == naam) continue;
-            Bestanden::HernoemZonderVervangen(Padnamen::InMap(map, naam), Padnamen::InMap(map, nieuweNaam));
-            gedaan.append({Padnamen::InMap(map, naam), Padnamen::InMap(map, nieuweNaam)});
+            }
+            QByteArray naar = i.naam;
+            if (i.naam.toLower().endsWith(".txt")) naar.replace(oudB, nieuwB);
+            // Two files that would take one name, in any letter case: refused.
+            for (const QByteArray& g : genomen)
+                if (ZelfdeNaam(g, naar)) GooiPad(58, QStringLiteral("File already exists"), werk.PadVan(naar));
+            if (::linkat(deal.fd, i.naam.constData(), werk.fd, naar.constData(), 0) != 0) {
+                if (errno == EEXIST) GooiPad(58, QStringLiteral("File already exists"), werk.PadVan(naar));
+                GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), deal.PadVan(i.naam));
+            }
+            genomen.append(naar);
+            gelinkt.append(i.naam);
+        }
+        if (::fsync(werk.fd) != 0 ||
+            ::renameat2(bieb.fd, tijdelijk.constData(), bieb.fd, nieuwB.constData(), RENAME_NOREPLACE) != 0) {
+            if (errno == EEXIST || errno == ENOTEMPTY)
+                GooiPad(58, QStringLiteral("File already exists"), bieb.PadVan(nieuwB));
+            GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), bieb.PadVan(nieuwB));
         }
     } catch (...) {
-        for (auto it = gedaan.crbegin(); it != gedaan.crend(); ++it) {
-            try {
-                Bestanden::HernoemZonderVervangen(it->second, it->first);
-            } catch (...) {
-            }
-        }
+        // Only links of our own were made: the deal is untouched.
+        if (werk.fd >= 0) Leeg(werk);
+        ::unlinkat(bieb.fd, tijdelijk.constData(), AT_REMOVEDIR);
         throw;
     }
+
+    // The deal stands under its new name. The old folder leaves the library at
+    // once; what it held besides its files follows the deal.
+    const QByteArray weg = TijdelijkeNaam();
+    if (::renameat2(bieb.fd, oudB.constData(), bieb.fd, weg.constData(), RENAME_NOREPLACE) != 0)
+        Gooi(FoutNr::ToegangGeweigerd,
+             QStringLiteral("Path/File access error: %1 is renamed %2, but %1 is still there").arg(deal.pad, werk.pad));
+    QStringList achter;
+    for (const QByteArray& naam : mee)
+        if (::renameat2(deal.fd, naam.constData(), werk.fd, naam.constData(), RENAME_NOREPLACE) != 0)
+            achter.append(QFile::decodeName(naam));
+    // The old names of the files: links to the deal's own files now.
+    for (const QByteArray& naam : gelinkt) ::unlinkat(deal.fd, naam.constData(), 0);
+    if (achter.isEmpty()) {
+        // A leftover that cannot go now is hidden and goes at a later sweep.
+        ::unlinkat(bieb.fd, weg.constData(), AT_REMOVEDIR);
+        return;
+    }
+    // What could not follow stays in sight, under the old name.
+    const bool terug = ::renameat2(bieb.fd, weg.constData(), bieb.fd, oudB.constData(), RENAME_NOREPLACE) == 0;
+    Gooi(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error: %1 is renamed %2, but %3 stayed in %4")
+                                       .arg(deal.pad, werk.pad, achter.join(QStringLiteral(", ")),
+                                            terug ? deal.pad : bieb.PadVan(weg)));
 }
 
 void frmTarpel04::cmdHerbenoem_Click()
@@ -302,23 +447,7 @@ void frmTarpel04::cmdHerbenoem_Click()
             return;
         }
         if (!Padnamen::IsVeiligeNaam(oud)) Gooi(FoutNr::PadNietGevonden);
-        const QDir bibliotheek(BibliotheekMap());
-        const QString oudeMap = Padnamen::InMap(bibliotheek.path(), oud);
-        const QString nieuweMap = bibliotheek.filePath(nieuw);
-        if (!QFileInfo(oudeMap).isDir()) Gooi(FoutNr::PadNietGevonden, QStringLiteral("Path not found: %1").arg(oudeMap));
-        // The files of a linked folder lie outside the library: they are not renamed.
-        if (Bestanden::IsKoppeling(oudeMap))
-            Gooi(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error: %1").arg(oudeMap));
-        Bestanden::HernoemZonderVervangen(oudeMap, nieuweMap);
-        try {
-            HernoemBestanden(nieuweMap, oud, nieuw);
-        } catch (...) {
-            try {
-                Bestanden::HernoemZonderVervangen(nieuweMap, oudeMap);
-            } catch (...) {
-            }
-            throw;
-        }
+        HernoemSpel(oud, nieuw);
         LeesAfTarpelSpellen();
         // The deal now carries the new name: a second rename starts from it.
         lblOudNummer->ZetCaption(LeesResString(53) + QStringLiteral(": ") + nieuw);
