@@ -25,6 +25,12 @@ inline constexpr char Voorvoegsel[] = ".~qvx-";
 // True for a name our writers use as a temporary.
 bool IsTijdelijk(const QString& naam);
 
+// A name as bytes on disk and back. A name that is not UTF-8 keeps each stray byte
+// as a lone surrogate U+DC80..U+DCFF, so every name of a folder can be listed,
+// copied and renamed and comes back to the same bytes.
+QByteArray NaarBytes(const QString& naam);
+QString VanBytes(const QByteArray& bytes);
+
 // An open folder. Opened by path (the last component must not be a link) or as an
 // entry of another open folder (no link followed); what is written through it
 // stays in the folder that was opened, whatever is renamed on the way to it.
@@ -107,7 +113,7 @@ private:
 
 // Writes a whole file at once, through Bestand.
 void SchrijfBestand(const Map& map, const QString& naam, const QByteArray& bytes, bool opSchijf = true);
-// The same for a path: its folder opened as Map::Open does.
+// The same for a path: its folder opened as Map::Open does (a missing folder is 75).
 void SchrijfBestand(const QString& pad, const QByteArray& bytes, bool opSchijf = true);
 
 // A whole deal folder, built in a temporary folder beside it and then renamed into
@@ -159,7 +165,10 @@ private:
 
 // Tests hook each step of the writers ("tijdelijk", "geschreven", "op schijf",
 // "hernoemd", "gewisseld", "opgeruimd"): the hook may throw or end the process.
-// An empty function removes it.
+// An empty function removes it. With an old folder moved aside instead of exchanged
+// there is a step "opzij" between the two renames.
 void ZetStapHaak(std::function<void(const char* stap)> haak);
+// Tests take the way of a file system that cannot exchange two folders.
+void ZetZonderWissel(bool aan);
 
 } // namespace Schrijven

@@ -1,11 +1,12 @@
 #include "tekens.h"
 
+#include "schrijven.h"
+
 #include "fout.h"
 #include "padnamen.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 // 0x80..0x9F of Windows-1252; 0 marks the five unused positions.
@@ -86,21 +87,7 @@ QByteArray LeesBytes(const QString& pad)
 
 QStringList LeesRegels(const QString& pad) { return SplitsRegels(Van1252(LeesBytes(pad))); }
 
-void SchrijfBytes(const QString& pad, const QByteArray& bytes)
-{
-    // Write to the existing file of this name whatever its case, so a folder never
-    // holds two files of one kind.
-    const QString doel = Padnamen::VindPad(pad);
-    // A file marked read-only is not replaced, whoever runs the program.
-    const QFileInfo bestaand(doel);
-    if (bestaand.exists() &&
-        !(bestaand.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)))
-        Gooi(FoutNr::ToegangGeweigerd);
-    QSaveFile f(doel);
-    if (!f.open(QIODevice::WriteOnly)) Gooi(FoutNr::ToegangGeweigerd);
-    if (f.write(bytes) != bytes.size()) { f.cancelWriting(); Gooi(FoutNr::ToegangGeweigerd); }
-    if (!f.commit()) Gooi(FoutNr::ToegangGeweigerd);
-}
+void SchrijfBytes(const QString& pad, const QByteArray& bytes) { Schrijven::SchrijfBestand(pad, bytes); }
 
 void SchrijfRegels(const QString& pad, const QStringList& regels)
 {

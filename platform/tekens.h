@@ -23,9 +23,11 @@ constexpr qint64 MaxBestandsGrootte = 1024 * 1024;
 QByteArray LeesBytes(const QString& pad);
 QStringList LeesRegels(const QString& pad);
 
-// Writes through QSaveFile, so a failure leaves the old file whole. When a file of
-// that name in another letter case is there, that file is replaced. Throws VbFout 75
-// when the write fails or the file is marked read-only.
+// Writes through the whole-file writer (schrijven.h), so a failure or a kill leaves
+// the old file whole. When a file of that name in another letter case is there,
+// that file is replaced; a link of the name is replaced, never followed. Throws
+// VbFout 75 when the write fails, the folder is missing or the file is marked
+// read-only, 61 when the disk is full.
 void SchrijfBytes(const QString& pad, const QByteArray& bytes);
 // Each line ended by CR LF.
 void SchrijfRegels(const QString& pad, const QStringList& regels);

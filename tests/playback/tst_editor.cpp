@@ -746,6 +746,28 @@ private slots:
         QVERIFY(f->lstInformatie->List(3).startsWith(QStringLiteral("4|nieuw")));
     }
 
+    void schrijftNietDoorLink()
+    {
+        // A caption file that is a link into another deal is replaced by a file of
+        // its own; the other deal keeps its captions, and no temporary is left.
+        TestHulp::Omgeving o;
+        frmTarpel05* f = EditorMetBijschriften({{4, QStringLiteral("vier")}});
+        const QString pad = Bestand(QStringLiteral("informatie"));
+        const QString ander = o.Pad(QStringLiteral("ander informatie.txt"));
+        QVERIFY(QFile::rename(pad, ander));
+        const QByteArray voor = TestHulp::LeesBestand(ander);
+        QVERIFY(QFile::link(ander, pad));
+        f->picYesNo_Click(3);
+        f->txtInformatie->ZetText(QStringLiteral("nieuw"));
+        f->cmdGebruiken_Click();
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+        QVERIFY(!QFileInfo(pad).isSymLink());
+        QVERIFY(Record(TestHulp::LeesBestand(pad), 4).startsWith(QStringLiteral("4|nieuw")));
+        QCOMPARE(TestHulp::LeesBestand(ander), voor);
+        QCOMPARE(QDir(Bas_Aftarpel::SpelMap).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 QDir(Bas_Aftarpel::SpelMap).entryList(QDir::Files).size());
+    }
+
     void sorteren()
     {
         TestHulp::Omgeving o;

@@ -1,0 +1,695 @@
+#include "schrijven.h"
+
+#include "fout.h"
+#include "padnamen.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#ifndef RENAME_NOREPLACE
+#define RENAME_NOREPLACE (1 << 0)
+#endif
+#ifndef RENAME_EXCHANGE
+#define RENAME_EXCHANGE (1 << 1)
+#endif
+
+namespace {
+
+std::function<void(const char*)>& Haak()
+{
+    static std::function<void(const char*)> haak;
+    return haak;
+}
+
+void Stap(const char* stap)
+{
+    if (Haak()) Haak()(stap);
+}
+
+// Temporaries this process is writing now: a sweep leaves them alone.
+QSet<QByteArray>& Levend()
+{
+    static QSet<QByteArray> namen;
+    return namen;
+}
+
+QByteArray NieuweTijdelijkeNaam()
+{
+    static unsigned teller = 0;
+    return QByteArray(Schrijven::Voorvoegsel) + QByteArray::number(qint64(::getpid())) + '-' +
+           QByteArray::number(++teller);
+}
+
+// The marker in an old deal folder moved aside on a file system that cannot
+// exchange two folders: it names the folder the sweep puts back when the new one
+// never took its place.
+const QByteArray MerkNaam = QByteArray(Schrijven::Voorvoegsel) + "naam";
+
+[[noreturn]] void Weiger(const QString& pad)
+{
+    Gooi(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error: %1").arg(pad));
+}
+
+[[noreturn]] void GooiSchrijf(int fout, const QString& pad)
+{
+    if (fout == ENOSPC || fout == EDQUOT) Gooi(61, QStringLiteral("Disk full: %1").arg(pad));
+    Weiger(pad);
+}
+
+// Names are bytes on disk. A name that is not UTF-8 keeps each stray byte as a
+// lone surrogate U+DC80..U+DCFF, so it comes back to the same bytes.
+int Utf8Lengte(const unsigned char* p, qsizetype rest)
+{
+    const unsigned char c = p[0];
+    int n = 0;
+    unsigned minimum = 0;
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) n = 2, minimum = 0x80;
+    else if (c >= 0xE0 && c <= 0xEF) n = 3, minimum = 0x800;
+    else if (c >= 0xF0 && c <= 0xF4) n = 4, minimum = 0x10000;
+    else return 0;
+    if (rest < n) return 0;
+    unsigned waarde = c & (0x7F >> n);
+    for (int i = 1; i < n; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return 0;
+        waarde = (waarde << 6) | (p[i] & 0x3F);
+    }
+    if (waarde < minimum || waarde > 0x10FFFF || (waarde >= 0xD800 && waarde <= 0xDFFF)) return 0;
+    return n;
+}
+
+// The entries of an open folder, but "." and "..".
+template <typename F> void Doorloop(int fd, F&& elk)
+{
+    const int kopie = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (kopie < 0) Gooi(FoutNr::ToegangGeweigerd);
+    DIR* d = ::fdopendir(kopie);
+    if (!d) {
+        ::close(kopie);
+        Gooi(FoutNr::ToegangGeweigerd);
+    }
+    std::vector<QByteArray> namen;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray b(e->d_name);
+        if (b != "." && b != "..") namen.push_back(b);
+    }
+    ::closedir(d);
+    for (const QByteArray& b : namen) elk(b);
+}
+
+// Removes an entry and, for a folder, everything in it, never following a link.
+bool WisAlles(int ouder, const QByteArray& naam, int diepte = 0)
+{
+    struct stat st {};
+    if (::fstatat(ouder, naam.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (!S_ISDIR(st.st_mode)) return ::unlinkat(ouder, naam.constData(), 0) == 0;
+    if (diepte > 8) return false;
+    const int fd = ::openat(ouder, naam.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool goed = true;
+    try {
+        Doorloop(fd, [&](const QByteArray& b) { goed = WisAlles(fd, b, diepte + 1) && goed; });
+    } catch (const VbFout&) {
+        goed = false;
+    }
+    ::close(fd);
+    return goed && ::unlinkat(ouder, naam.constData(), AT_REMOVEDIR) == 0;
+}
+
+bool Hernoem(int van, const QByteArray& a, int naar, const QByteArray& b, unsigned vlag)
+{
+#ifdef SYS_renameat2
+    return ::syscall(SYS_renameat2, van, a.constData(), naar, b.constData(), vlag) == 0;
+#else
+    errno = EINVAL;
+    return false;
+#endif
+}
+
+bool& ZonderWissel()
+{
+    static bool aan = false;
+    return aan;
+}
+
+bool KentVlag(int fout) { return fout != EINVAL && fout != ENOSYS && fout != EOPNOTSUPP; }
+
+bool AlleenLezen(const struct stat& st) { return (st.st_mode & 0222) == 0; }
+
+// A folder we may not change, or that is marked read-only, whoever runs the program.
+bool MapAlleenLezen(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) != 0 || AlleenLezen(st) || ::faccessat(fd, ".", W_OK | X_OK, AT_EACCESS) != 0;
+}
+
+void SchrijfAlles(int fd, const char* data, qint64 lengte, const QString& pad)
+{
+    while (lengte > 0) {
+        const ssize_t n = ::write(fd, data, size_t(std::min<qint64>(lengte, 1 << 30)));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            GooiSchrijf(errno, pad);
+        }
+        data += n;
+        lengte -= n;
+    }
+}
+
+// Copies an open file to another through the kernel when it can, else a buffer.
+void KopieerInhoud(int bron, int doel, qint64 grootte, const QString& van, const QString& naar)
+{
+    bool zelf = false;
+    for (qint64 rest = grootte; rest > 0 && !zelf;) {
+        const ssize_t n = ::copy_file_range(bron, nullptr, doel, nullptr, size_t(rest), 0);
+        if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) zelf = true;
+        else if (n < 0 && errno == EINTR) continue;
+        else if (n < 0) GooiSchrijf(errno, naar);
+        else if (n == 0) break;
+        else rest -= n;
+    }
+    if (!zelf) return;
+    if (::lseek(bron, 0, SEEK_SET) < 0 || ::ftruncate(doel, 0) != 0 || ::lseek(doel, 0, SEEK_SET) < 0) Weiger(van);
+    char buf[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(bron, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Weiger(van);
+        }
+        SchrijfAlles(doel, buf, n, naar);
+    }
+}
+
+struct Handvat {
+    int fd = -1;
+    explicit Handvat(int f) : fd(f) {}
+    ~Handvat()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    Handvat(const Handvat&) = delete;
+    Handvat& operator=(const Handvat&) = delete;
+};
+
+void ControleerNaam(const QString& naam, const QString& map)
+{
+    if (naam.isEmpty() || naam == u"." || naam == u".." || naam.contains(u'/') || naam.contains(QChar(0)))
+        Gooi(52, QStringLiteral("Bad file name or number: %1").arg(Padnamen::InMap(map, naam)));
+}
+
+} // namespace
+
+namespace Schrijven {
+
+QByteArray NaarBytes(const QString& naam)
+{
+    bool los = false;
+    for (const QChar c : naam)
+        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) los = true;
+    if (!los) return naam.toUtf8();
+    QByteArray uit;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < naam.size(); ++i) {
+        const char16_t c = naam[i].unicode();
+        const bool paar = i > 0 && QChar::isHighSurrogate(naam[i - 1].unicode());
+        if (c >= 0xDC80 && c <= 0xDCFF && !paar) {
+            uit += naam.mid(begin, i - begin).toUtf8();
+            uit += char(c - 0xDC00);
+            begin = i + 1;
+        }
+    }
+    uit += naam.mid(begin).toUtf8();
+    return uit;
+}
+
+QString VanBytes(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    QString uit;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const int n = Utf8Lengte(p + i, bytes.size() - i);
+        if (n > 0) {
+            i += n;
+            continue;
+        }
+        uit += QString::fromUtf8(bytes.constData() + begin, i - begin);
+        uit += QChar(char16_t(0xDC00 + p[i]));
+        begin = ++i;
+    }
+    if (begin == 0) return QString::fromUtf8(bytes);
+    uit += QString::fromUtf8(bytes.constData() + begin, bytes.size() - begin);
+    return uit;
+}
+
+bool IsTijdelijk(const QString& naam) { return naam.startsWith(QLatin1String(Voorvoegsel)); }
+
+// ---- Map
+
+Map Map::Open(const QString& pad)
+{
+    const QString echt = pad.startsWith(u':') ? QStringLiteral("./") + pad : pad;
+    const int fd = ::open(NaarBytes(echt).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) Gooi(FoutNr::PadNietGevonden, QStringLiteral("Path not found: %1").arg(pad));
+        Weiger(pad);
+    }
+    return Map(fd, pad);
+}
+
+Map Map::OpenIn(const QString& naam) const
+{
+    ControleerNaam(naam, m_pad);
+    const int fd = ::openat(m_fd, NaarBytes(naam).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) Gooi(FoutNr::PadNietGevonden, QStringLiteral("Path not found: %1").arg(PadVan(naam)));
+        Weiger(PadVan(naam));
+    }
+    return Map(fd, PadVan(naam));
+}
+
+Map Map::MaakIn(const QString& naam) const
+{
+    ControleerNaam(naam, m_pad);
+    if (::mkdirat(m_fd, NaarBytes(naam).constData(), 0777) != 0 && errno != EEXIST) GooiSchrijf(errno, PadVan(naam));
+    return OpenIn(naam);
+}
+
+Map::Map(Map&& ander) noexcept : m_fd(ander.m_fd), m_pad(std::move(ander.m_pad)) { ander.m_fd = -1; }
+
+Map& Map::operator=(Map&& ander) noexcept
+{
+    if (this != &ander) {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = ander.m_fd;
+        m_pad = std::move(ander.m_pad);
+        ander.m_fd = -1;
+    }
+    return *this;
+}
+
+Map::~Map()
+{
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+QString Map::PadVan(const QString& naam) const { return Padnamen::InMap(m_pad, naam); }
+
+QString Map::Vind(const QString& naam) const
+{
+    const QByteArray exact = NaarBytes(naam);
+    struct stat st {};
+    if (::fstatat(m_fd, exact.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) return naam;
+    QString gevonden;
+    Doorloop(m_fd, [&](const QByteArray& b) {
+        const QString e = VanBytes(b);
+        if (!IsTijdelijk(e) && e.compare(naam, Qt::CaseInsensitive) == 0 && (gevonden.isEmpty() || e < gevonden))
+            gevonden = e;
+    });
+    return gevonden;
+}
+
+namespace {
+QStringList Soort(const Map& map, bool mappen)
+{
+    QStringList namen;
+    Doorloop(map.Fd(), [&](const QByteArray& b) {
+        if (b.startsWith('.')) return;
+        struct stat st {};
+        if (::fstatat(map.Fd(), b.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+        if (mappen ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) namen << VanBytes(b);
+    });
+    std::sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return namen;
+}
+} // namespace
+
+QStringList Map::Bestanden() const { return Soort(*this, false); }
+QStringList Map::Mappen() const { return Soort(*this, true); }
+
+QByteArray Map::Lees(const QString& naam, qint64 grens) const
+{
+    ControleerNaam(naam, m_pad);
+    const Handvat f(::openat(m_fd, NaarBytes(naam).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (f.fd < 0) {
+        if (errno == ENOENT) Gooi(FoutNr::BestandNietGevonden, QStringLiteral("File not found: %1").arg(PadVan(naam)));
+        Weiger(PadVan(naam));
+    }
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) Weiger(PadVan(naam));
+    if (st.st_size > grens) Gooi(FoutNr::BestandTeGroot);
+    QByteArray data;
+    data.resize(qsizetype(st.st_size));
+    qint64 gelezen = 0;
+    while (gelezen < st.st_size) {
+        const ssize_t n = ::read(f.fd, data.data() + gelezen, size_t(st.st_size - gelezen));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) Weiger(PadVan(naam));
+        if (n == 0) break;
+        gelezen += n;
+    }
+    data.truncate(qsizetype(gelezen));
+    return data;
+}
+
+// ---- the sweep
+
+void RuimOp(const Map& map)
+{
+    if (!map.IsOpen()) return;
+    try {
+        Doorloop(map.Fd(), [&](const QByteArray& b) {
+            if (!b.startsWith(Voorvoegsel) || Levend().contains(b)) return;
+            // An old deal moved aside whose new one never took its place goes back.
+            const Handvat d(::openat(map.Fd(), b.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (d.fd >= 0) {
+                const Handvat merk(::openat(d.fd, MerkNaam.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+                if (merk.fd >= 0) {
+                    char buf[1024];
+                    const ssize_t n = ::read(merk.fd, buf, sizeof buf);
+                    const QByteArray echt(buf, n > 0 ? n : 0);
+                    struct stat st {};
+                    if (n > 0 && !echt.contains('/') && !echt.startsWith('.') &&
+                        ::fstatat(map.Fd(), echt.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+                        ::unlinkat(d.fd, MerkNaam.constData(), 0);
+                        if (Hernoem(map.Fd(), b, map.Fd(), echt, RENAME_NOREPLACE) ||
+                            (!KentVlag(errno) && ::renameat(map.Fd(), b.constData(), map.Fd(), echt.constData()) == 0))
+                            return;
+                    }
+                }
+            }
+            WisAlles(map.Fd(), b);
+        });
+    } catch (const VbFout&) {
+        // A folder that cannot be read now is swept at a later write.
+    }
+}
+
+// ---- Bestand
+
+Bestand::Bestand(const Map& map, const QString& naam) : m_map(map)
+{
+    ControleerNaam(naam, map.Pad());
+    RuimOp(map);
+    const QString gevonden = map.Vind(naam);
+    m_naam = gevonden.isEmpty() ? naam : gevonden;
+    const QString pad = map.PadVan(m_naam);
+    if (MapAlleenLezen(map.Fd())) Weiger(pad);
+    struct stat st {};
+    mode_t modus = 0;
+    if (::fstatat(map.Fd(), NaarBytes(m_naam).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        // A link is replaced by a file of our own; a read-only file is not replaced.
+        if (S_ISREG(st.st_mode)) {
+            if (AlleenLezen(st)) Weiger(pad);
+            modus = st.st_mode & 07777;
+        } else if (!S_ISLNK(st.st_mode)) {
+            Weiger(pad);
+        }
+    }
+    m_tijdelijk = NieuweTijdelijkeNaam();
+    m_fd = ::openat(map.Fd(), m_tijdelijk.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (m_fd < 0) GooiSchrijf(errno, pad);
+    Levend().insert(m_tijdelijk);
+    if (modus) ::fchmod(m_fd, modus);
+    Stap("tijdelijk");
+}
+
+Bestand::~Bestand()
+{
+    if (m_fd >= 0) ::close(m_fd);
+    if (!m_tijdelijk.isEmpty()) {
+        ::unlinkat(m_map.Fd(), m_tijdelijk.constData(), 0);
+        Levend().remove(m_tijdelijk);
+    }
+}
+
+void Bestand::Schrijf(const char* data, qint64 lengte)
+{
+    if (m_fd < 0) Weiger(m_map.PadVan(m_naam));
+    SchrijfAlles(m_fd, data, lengte, m_map.PadVan(m_naam));
+}
+
+void Bestand::Bewaar(bool opSchijf)
+{
+    const QString pad = m_map.PadVan(m_naam);
+    if (m_fd < 0) Weiger(pad);
+    Stap("geschreven");
+    if (opSchijf && ::fdatasync(m_fd) != 0) GooiSchrijf(errno, pad);
+    Stap("op schijf");
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) GooiSchrijf(errno, pad);
+    // Made read-only while we wrote: it stays as it is.
+    struct stat st {};
+    const QByteArray naam = NaarBytes(m_naam);
+    if (::fstatat(m_map.Fd(), naam.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        AlleenLezen(st))
+        Weiger(pad);
+    if (::renameat(m_map.Fd(), m_tijdelijk.constData(), m_map.Fd(), naam.constData()) != 0) GooiSchrijf(errno, pad);
+    Levend().remove(m_tijdelijk);
+    m_tijdelijk.clear();
+    if (opSchijf) ::fsync(m_map.Fd());
+    Stap("hernoemd");
+}
+
+void SchrijfBestand(const Map& map, const QString& naam, const QByteArray& bytes, bool opSchijf)
+{
+    Bestand b(map, naam);
+    b.Schrijf(bytes);
+    b.Bewaar(opSchijf);
+}
+
+void SchrijfBestand(const QString& pad, const QByteArray& bytes, bool opSchijf)
+{
+    const qsizetype streep = pad.lastIndexOf(u'/');
+    const QString map = streep < 0 ? QStringLiteral(".") : streep == 0 ? QStringLiteral("/") : pad.left(streep);
+    Map m;
+    try {
+        m = Map::Open(Padnamen::VindPad(map));
+    } catch (const VbFout& f) {
+        // A file that cannot be made where it should stand is an access error.
+        if (f.Nummer == FoutNr::PadNietGevonden) Weiger(pad);
+        throw;
+    }
+    SchrijfBestand(m, pad.mid(streep + 1), bytes, opSchijf);
+}
+
+// ---- DealMap
+
+DealMap::DealMap(const Map& ouder, const QString& naam) : m_ouder(ouder)
+{
+    ControleerNaam(naam, ouder.Pad());
+    if (IsTijdelijk(naam)) Weiger(ouder.PadVan(naam));
+    RuimOp(ouder);
+    const QString gevonden = ouder.Vind(naam);
+    m_naam = gevonden.isEmpty() ? naam : gevonden;
+    const QString pad = ouder.PadVan(m_naam);
+    if (MapAlleenLezen(ouder.Fd())) Weiger(pad);
+    struct stat st {};
+    if (::fstatat(ouder.Fd(), NaarBytes(m_naam).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISDIR(st.st_mode)) Weiger(pad);
+        m_oud = ouder.OpenIn(m_naam);
+        if (MapAlleenLezen(m_oud.Fd())) Weiger(pad);
+    }
+    m_tijdelijk = NieuweTijdelijkeNaam();
+    if (::mkdirat(ouder.Fd(), m_tijdelijk.constData(), 0777) != 0) GooiSchrijf(errno, pad);
+    Levend().insert(m_tijdelijk);
+    m_werk = ouder.OpenIn(QString::fromLatin1(m_tijdelijk));
+    Stap("tijdelijk");
+}
+
+DealMap::~DealMap()
+{
+    m_werk = Map();
+    if (!m_tijdelijk.isEmpty()) {
+        WisAlles(m_ouder.Fd(), m_tijdelijk);
+        Levend().remove(m_tijdelijk);
+    }
+}
+
+QString DealMap::NaamVoor(const QString& bestand) const
+{
+    for (const QString& g : m_geschreven)
+        if (g.compare(bestand, Qt::CaseInsensitive) == 0) return g;
+    if (m_oud.IsOpen()) {
+        const QString oud = m_oud.Vind(bestand);
+        if (!oud.isEmpty()) return oud;
+    }
+    return bestand;
+}
+
+namespace {
+
+// The mode of the old file a new one replaces (0 when there is none); a read-only
+// old file is refused unless it is only carried over.
+mode_t OudeModus(const Map& oud, const QString& naam, bool overnemen)
+{
+    if (!oud.IsOpen()) return 0;
+    struct stat st {};
+    if (::fstatat(oud.Fd(), NaarBytes(naam).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return 0;
+    if (S_ISDIR(st.st_mode)) Weiger(oud.PadVan(naam));
+    if (!S_ISREG(st.st_mode)) return 0;
+    if (AlleenLezen(st) && !overnemen) Weiger(oud.PadVan(naam));
+    return st.st_mode & 07777;
+}
+
+} // namespace
+
+void DealMap::Zet(const QString& bestand, const QByteArray& bytes)
+{
+    ControleerNaam(bestand, m_naam);
+    if (IsTijdelijk(bestand)) Weiger(bestand);
+    const QString naam = NaamVoor(bestand);
+    const mode_t modus = OudeModus(m_oud, naam, false);
+    const QString pad = m_ouder.PadVan(Padnamen::InMap(m_naam, naam));
+    const Handvat f(::openat(m_werk.Fd(), NaarBytes(naam).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                        0666));
+    if (f.fd < 0) GooiSchrijf(errno, pad);
+    SchrijfAlles(f.fd, bytes.constData(), bytes.size(), pad);
+    if (modus) ::fchmod(f.fd, modus);
+    if (!m_geschreven.contains(naam)) m_geschreven << naam;
+}
+
+namespace {
+void KopieerBestand(const Map& werk, const Map& bron, const QString& bestand, const QString& naam, mode_t modus,
+                    const QString& pad)
+{
+    const Handvat van(::openat(bron.Fd(), NaarBytes(bestand).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (van.fd < 0) {
+        if (errno == ENOENT)
+            Gooi(FoutNr::BestandNietGevonden, QStringLiteral("File not found: %1").arg(bron.PadVan(bestand)));
+        Weiger(bron.PadVan(bestand));
+    }
+    struct stat st {};
+    if (::fstat(van.fd, &st) != 0 || !S_ISREG(st.st_mode)) Weiger(bron.PadVan(bestand));
+    const Handvat naar(::openat(werk.Fd(), NaarBytes(naam).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                           0666));
+    if (naar.fd < 0) GooiSchrijf(errno, pad);
+    KopieerInhoud(van.fd, naar.fd, st.st_size, bron.PadVan(bestand), pad);
+    if (modus) ::fchmod(naar.fd, modus);
+}
+} // namespace
+
+void DealMap::Kopieer(const Map& bron, const QString& bestand, const QString& naar)
+{
+    ControleerNaam(bestand, bron.Pad());
+    ControleerNaam(naar, m_naam);
+    if (IsTijdelijk(naar)) Weiger(naar);
+    const QString naam = NaamVoor(naar);
+    const mode_t modus = OudeModus(m_oud, naam, false);
+    KopieerBestand(m_werk, bron, bestand, naam, modus, m_ouder.PadVan(Padnamen::InMap(m_naam, naam)));
+    if (!m_geschreven.contains(naam)) m_geschreven << naam;
+}
+
+void DealMap::NeemOver()
+{
+    if (!m_oud.IsOpen()) return;
+    for (const QString& naam : m_oud.Bestanden()) {
+        if (IsTijdelijk(naam)) continue;
+        bool al = false;
+        for (const QString& g : m_geschreven)
+            if (g.compare(naam, Qt::CaseInsensitive) == 0) al = true;
+        if (al) continue;
+        KopieerBestand(m_werk, m_oud, naam, naam, OudeModus(m_oud, naam, true),
+                       m_ouder.PadVan(Padnamen::InMap(m_naam, naam)));
+        m_geschreven << naam;
+    }
+}
+
+void DealMap::Bewaar(bool opSchijf)
+{
+    const QString pad = m_ouder.PadVan(m_naam);
+    if (m_bewaard || !m_werk.IsOpen()) Weiger(pad);
+    Stap("geschreven");
+    if (opSchijf) {
+        for (const QString& naam : m_geschreven) {
+            const Handvat f(::openat(m_werk.Fd(), NaarBytes(naam).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+            if (f.fd < 0 || ::fdatasync(f.fd) != 0) GooiSchrijf(errno, pad);
+        }
+        if (::fsync(m_werk.Fd()) != 0) GooiSchrijf(errno, pad);
+    }
+    Stap("op schijf");
+    const QByteArray naam = NaarBytes(m_naam);
+    const int o = m_ouder.Fd();
+    if (!m_oud.IsOpen()) {
+        // A new deal appears whole or not at all, and never over one that came meanwhile.
+        if (!m_ouder.Vind(m_naam).isEmpty()) Gooi(58, QStringLiteral("File already exists: %1").arg(pad));
+        if (!Hernoem(o, m_tijdelijk, o, naam, RENAME_NOREPLACE)) {
+            if (errno == EEXIST || errno == ENOTEMPTY) Gooi(58, QStringLiteral("File already exists: %1").arg(pad));
+            if (KentVlag(errno)) GooiSchrijf(errno, pad);
+            struct stat st {};
+            if (::fstatat(o, naam.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+                Gooi(58, QStringLiteral("File already exists: %1").arg(pad));
+            if (::renameat(o, m_tijdelijk.constData(), o, naam.constData()) != 0) GooiSchrijf(errno, pad);
+        }
+        Levend().remove(m_tijdelijk);
+        m_tijdelijk.clear();
+        m_bewaard = true;
+        if (opSchijf) ::fsync(o);
+        Stap("hernoemd");
+        return;
+    }
+    // The name must still be the folder that was read.
+    struct stat nu {}, oud {};
+    if (::fstatat(o, naam.constData(), &nu, AT_SYMLINK_NOFOLLOW) != 0 || ::fstat(m_oud.Fd(), &oud) != 0 ||
+        nu.st_dev != oud.st_dev || nu.st_ino != oud.st_ino)
+        Weiger(pad);
+    if (!ZonderWissel() && Hernoem(o, m_tijdelijk, o, naam, RENAME_EXCHANGE)) {
+        m_bewaard = true;
+        if (opSchijf) ::fsync(o);
+        Stap("gewisseld");
+    } else {
+        if (!ZonderWissel() && KentVlag(errno)) GooiSchrijf(errno, pad);
+        // No exchange on this file system: the old folder steps aside, marked with its
+        // name so a sweep puts it back if the new one never takes its place.
+        {
+            const Handvat merk(::openat(m_oud.Fd(), MerkNaam.constData(),
+                                   O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+            if (merk.fd < 0) GooiSchrijf(errno, pad);
+            SchrijfAlles(merk.fd, naam.constData(), naam.size(), pad);
+            if (opSchijf) ::fdatasync(merk.fd);
+        }
+        const QByteArray opzij = NieuweTijdelijkeNaam();
+        if (::renameat(o, naam.constData(), o, opzij.constData()) != 0) {
+            const int fout = errno;
+            ::unlinkat(m_oud.Fd(), MerkNaam.constData(), 0);
+            GooiSchrijf(fout, pad);
+        }
+        Stap("opzij");
+        if (::renameat(o, m_tijdelijk.constData(), o, naam.constData()) != 0) {
+            const int fout = errno;
+            ::renameat(o, opzij.constData(), o, naam.constData());
+            ::unlinkat(m_oud.Fd(), MerkNaam.constData(), 0);
+            GooiSchrijf(fout, pad);
+        }
+        Levend().remove(m_tijdelijk);
+        m_tijdelijk = opzij;
+        m_bewaard = true;
+        if (opSchijf) ::fsync(o);
+        Stap("gewisseld");
+    }
+    m_oud = Map();
+    WisAlles(o, m_tijdelijk);
+    Levend().remove(m_tijdelijk);
+    m_tijdelijk.clear();
+    Stap("opgeruimd");
+}
+
+void ZetStapHaak(std::function<void(const char*)> haak) { Haak() = std::move(haak); }
+
+void ZetZonderWissel(bool aan) { ZonderWissel() = aan; }
+
+} // namespace Schrijven

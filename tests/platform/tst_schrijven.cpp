@@ -1,0 +1,478 @@
+// The two writers: a whole file and a whole deal folder. Each case runs against a
+// small folder; a kill at every step is a forked child ended by SIGKILL from the
+// step hook, after which the old or the new content must stand whole and a sweep
+// must leave no temporary.
+
+#include "fout.h"
+#include "schrijven.h"
+#include "testhulp.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using TestHulp::FoutVan;
+using TestHulp::LeesBestand;
+using TestHulp::SchrijfBestand;
+
+namespace {
+
+// Every entry under a folder (hidden ones too), folders marked with a "/" value.
+QMap<QString, QByteArray> Inhoud(const QString& map)
+{
+    QMap<QString, QByteArray> uit;
+    QDirIterator it(map, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QString rel = QDir(map).relativeFilePath(it.filePath());
+        const QFileInfo fi = it.fileInfo();
+        if (fi.isSymLink()) uit[rel] = "->" + QFile::encodeName(fi.symLinkTarget());
+        else if (fi.isDir()) uit[rel] = "/";
+        else uit[rel] = LeesBestand(it.filePath());
+    }
+    return uit;
+}
+
+bool HeeftTijdelijk(const QString& map)
+{
+    for (const QString& naam : Inhoud(map).keys())
+        for (const QString& deel : naam.split(u'/'))
+            if (Schrijven::IsTijdelijk(deel)) return true;
+    return false;
+}
+
+mode_t Modus(const QString& pad)
+{
+    struct stat st {};
+    ::lstat(QFile::encodeName(pad).constData(), &st);
+    return st.st_mode & 07777;
+}
+
+mode_t Umask()
+{
+    const mode_t m = ::umask(0);
+    ::umask(m);
+    return m;
+}
+
+// Runs `doe` in a child that the hook kills at `stap`; true when it was killed.
+bool DoodBij(const char* stap, const std::function<void()>& doe)
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        Schrijven::ZetStapHaak([stap](const char* s) {
+            if (std::strcmp(s, stap) == 0) ::raise(SIGKILL);
+        });
+        try {
+            doe();
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+struct Stapfout : std::exception {};
+
+} // namespace
+
+class TestSchrijven : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_map;
+    QString Pad(const QString& rel) const { return m_map.filePath(rel); }
+
+private slots:
+    void init()
+    {
+        QDir(m_map.path()).removeRecursively();
+        QDir().mkpath(m_map.path());
+    }
+
+    void cleanup()
+    {
+        Schrijven::ZetStapHaak({});
+        Schrijven::ZetZonderWissel(false);
+        // Leave nothing the temporary folder cannot remove.
+        QDirIterator it(m_map.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) ::chmod(QFile::encodeName(it.next()).constData(), 0755);
+    }
+
+    void namenAlsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << QByteArray("Spel 001 vraag.txt");
+        QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9 \xE6\xBC\xA2.txt");
+        QTest::newRow("latin-1 byte") << QByteArray("caf\xE9.txt");
+        QTest::newRow("stray continuation") << QByteArray("a\x80\xBF" "b");
+        QTest::newRow("overlong") << QByteArray("\xC0\xAF.txt");
+        QTest::newRow("surrogate in utf-8") << QByteArray("\xED\xA0\x80x");
+        QTest::newRow("cut short") << QByteArray("x\xE6\xBC");
+        QTest::newRow("emoji") << QByteArray("\xF0\x9F\x82\xA1");
+    }
+
+    void namenAlsBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(Schrijven::NaarBytes(Schrijven::VanBytes(bytes)), bytes);
+    }
+
+    void lijstZietElkeNaam()
+    {
+        const QByteArray raar("Spel 1 caf\xE9.txt");
+        SchrijfBestand(Pad("gewoon.txt"), "a");
+        const QByteArray pad = QFile::encodeName(m_map.path()) + '/' + raar;
+        FILE* p = std::fopen(pad.constData(), "w");
+        QVERIFY(p);
+        std::fputs("b", p);
+        std::fclose(p);
+        SchrijfBestand(Pad(".verborgen"), "c");
+        SchrijfBestand(Pad(QString::fromLatin1(Schrijven::Voorvoegsel) + "1-1"), "d");
+        QDir().mkdir(Pad("map"));
+        QFile::link(Pad("gewoon.txt"), Pad("link.txt"));
+        const Schrijven::Map map = Schrijven::Map::Open(m_map.path());
+        const QStringList namen = map.Bestanden();
+        QCOMPARE(namen.size(), 2);
+        QCOMPARE(namen[0], QStringLiteral("gewoon.txt"));
+        QCOMPARE(Schrijven::NaarBytes(namen[1]), raar);
+        QCOMPARE(map.Lees(namen[1], 10), QByteArray("b"));
+        QCOMPARE(map.Mappen(), QStringList{QStringLiteral("map")});
+        QCOMPARE(FoutVan([&] { map.Lees("link.txt", 10); }), FoutNr::ToegangGeweigerd);
+        QCOMPARE(FoutVan([&] { map.Lees("weg.txt", 10); }), FoutNr::BestandNietGevonden);
+        QCOMPARE(FoutVan([&] { map.Lees("gewoon.txt", 0); }), FoutNr::BestandTeGroot);
+        ::unlink(pad.constData());
+    }
+
+    void mapOpenen_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<int>("fout");
+        QTest::newRow("folder") << "map" << 0;
+        QTest::newRow("missing") << "weg" << FoutNr::PadNietGevonden;
+        QTest::newRow("link to a folder") << "link" << FoutNr::ToegangGeweigerd;
+        QTest::newRow("file") << "bestand" << FoutNr::ToegangGeweigerd;
+    }
+
+    void mapOpenen()
+    {
+        QFETCH(QString, soort);
+        QFETCH(int, fout);
+        QDir().mkdir(Pad("map"));
+        SchrijfBestand(Pad("bestand"), "x");
+        QFile::link(Pad("map"), Pad("link"));
+        QCOMPARE(FoutVan([&] { Schrijven::Map::Open(Pad(soort)); }), fout);
+        const Schrijven::Map bovenste = Schrijven::Map::Open(m_map.path());
+        QCOMPARE(FoutVan([&] { bovenste.OpenIn(soort); }), fout);
+        QCOMPARE(FoutVan([&] { bovenste.OpenIn("../map"); }), 52);
+    }
+
+    // ---- the whole-file writer
+
+    void bestand_data()
+    {
+        QTest::addColumn<QString>("geval");
+        QTest::addColumn<int>("fout");
+        QTest::addColumn<QString>("naam");      // the name the file stands under afterwards
+        QTest::addColumn<QByteArray>("daarna"); // its bytes afterwards
+        QTest::newRow("new") << "nieuw" << 0 << "Spel vraag.txt" << QByteArray("nieuw");
+        QTest::newRow("overwrite") << "oud" << 0 << "Spel vraag.txt" << QByteArray("nieuw");
+        QTest::newRow("other letter case") << "hoofdletters" << 0 << "SPEL VRAAG.TXT" << QByteArray("nieuw");
+        QTest::newRow("read-only file") << "alleen lezen" << FoutNr::ToegangGeweigerd << "Spel vraag.txt"
+                                        << QByteArray("oud");
+        QTest::newRow("read-only folder") << "map alleen lezen" << FoutNr::ToegangGeweigerd << "Spel vraag.txt"
+                                          << QByteArray("oud");
+        QTest::newRow("link as file") << "link" << 0 << "Spel vraag.txt" << QByteArray("nieuw");
+        QTest::newRow("dangling link") << "losse link" << 0 << "Spel vraag.txt" << QByteArray("nieuw");
+        QTest::newRow("a folder of the name") << "map" << FoutNr::ToegangGeweigerd << "Spel vraag.txt"
+                                              << QByteArray("/");
+        QTest::newRow("fails while writing") << "stapfout" << -1 << "Spel vraag.txt" << QByteArray("oud");
+    }
+
+    void bestand()
+    {
+        QFETCH(QString, geval);
+        QFETCH(int, fout);
+        QFETCH(QString, naam);
+        QFETCH(QByteArray, daarna);
+        QDir().mkpath(Pad("deal"));
+        SchrijfBestand(Pad("buiten.txt"), "buiten");
+        const QString doel = Pad("deal/Spel vraag.txt");
+        if (geval == "oud" || geval == "alleen lezen" || geval == "map alleen lezen" || geval == "stapfout")
+            SchrijfBestand(doel, "oud");
+        if (geval == "oud") ::chmod(QFile::encodeName(doel).constData(), 0640);
+        if (geval == "hoofdletters") SchrijfBestand(Pad("deal/SPEL VRAAG.TXT"), "oud");
+        if (geval == "alleen lezen") ::chmod(QFile::encodeName(doel).constData(), 0444);
+        if (geval == "map alleen lezen") ::chmod(QFile::encodeName(Pad("deal")).constData(), 0555);
+        if (geval == "link") QFile::link(Pad("buiten.txt"), doel);
+        if (geval == "losse link") QFile::link(Pad("nergens.txt"), doel);
+        if (geval == "map") QDir().mkpath(doel);
+        if (geval == "stapfout")
+            Schrijven::ZetStapHaak([](const char* s) {
+                if (std::strcmp(s, "geschreven") == 0) throw VbFout(75, QString());
+            });
+
+        const int gekregen = FoutVan([&] { Schrijven::SchrijfBestand(Pad("deal/Spel vraag.txt"), "nieuw"); });
+        QCOMPARE(gekregen, fout < 0 ? 75 : fout);
+        const QMap<QString, QByteArray> na = Inhoud(Pad("deal"));
+        QCOMPARE(na.size(), 1);
+        QCOMPARE(na.firstKey(), naam);
+        QCOMPARE(na.first(), daarna);
+        QCOMPARE(LeesBestand(Pad("buiten.txt")), QByteArray("buiten"));
+        QVERIFY(!QFileInfo::exists(Pad("nergens.txt")));
+        if (geval == "nieuw" || geval == "link") QCOMPARE(Modus(doel), mode_t(0666 & ~Umask()));
+        if (geval == "oud") QCOMPARE(Modus(doel), mode_t(0640));
+    }
+
+    void bestandSchijfVol()
+    {
+        if (::geteuid() != 0) QSKIP("a small file system is mounted as root only");
+        QDir().mkpath(Pad("vol"));
+        if (::mount("tmpfs", QFile::encodeName(Pad("vol")).constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("no file system can be mounted here");
+        const auto los = qScopeGuard([&] { ::umount2(QFile::encodeName(Pad("vol")).constData(), MNT_DETACH); });
+        SchrijfBestand(Pad("vol/Spel vraag.txt"), "oud");
+        const QByteArray groot(1024 * 1024, 'x');
+        QCOMPARE(FoutVan([&] { Schrijven::SchrijfBestand(Pad("vol/Spel vraag.txt"), groot); }), 61);
+        QCOMPARE(Inhoud(Pad("vol")).keys(), QStringList{QStringLiteral("Spel vraag.txt")});
+        QCOMPARE(LeesBestand(Pad("vol/Spel vraag.txt")), QByteArray("oud"));
+
+        const Schrijven::Map vol = Schrijven::Map::Open(Pad("vol"));
+        {
+            Schrijven::DealMap deal(vol, "Spel 1");
+            QCOMPARE(FoutVan([&] { deal.Zet("Spel 1 vraag.txt", groot); }), 61);
+        }
+        QCOMPARE(Inhoud(Pad("vol")).keys(), QStringList{QStringLiteral("Spel vraag.txt")});
+    }
+
+    void bestandGedood_data()
+    {
+        QTest::addColumn<QString>("stap");
+        QTest::addColumn<bool>("nieuw");
+        QTest::newRow("temporary made") << "tijdelijk" << false;
+        QTest::newRow("written") << "geschreven" << false;
+        QTest::newRow("on the disk") << "op schijf" << false;
+        QTest::newRow("renamed") << "hernoemd" << true;
+    }
+
+    void bestandGedood()
+    {
+        QFETCH(QString, stap);
+        QFETCH(bool, nieuw);
+        const QString doel = Pad("deal/Spel informatie.txt");
+        SchrijfBestand(doel, "oud");
+        const QByteArray s = stap.toLatin1();
+        QVERIFY(DoodBij(s.constData(), [&] { Schrijven::SchrijfBestand(doel, "nieuw"); }));
+        QCOMPARE(LeesBestand(doel), nieuw ? QByteArray("nieuw") : QByteArray("oud"));
+        Schrijven::RuimOp(Schrijven::Map::Open(Pad("deal")));
+        QCOMPARE(Inhoud(Pad("deal")).keys(), QStringList{QStringLiteral("Spel informatie.txt")});
+    }
+
+    void bestandAfgebroken()
+    {
+        const Schrijven::Map map = Schrijven::Map::Open(m_map.path());
+        {
+            Schrijven::Bestand b(map, "x.txt");
+            b.Schrijf("half");
+            QVERIFY(HeeftTijdelijk(m_map.path()));
+            // A sweep during the write leaves the live temporary alone.
+            Schrijven::RuimOp(map);
+            QVERIFY(HeeftTijdelijk(m_map.path()));
+        }
+        QVERIFY(Inhoud(m_map.path()).isEmpty());
+    }
+
+    // ---- the whole-deal-folder writer
+
+    void dealMap_data()
+    {
+        QTest::addColumn<QString>("geval");
+        QTest::addColumn<int>("fout");
+        QTest::addColumn<bool>("zonderWissel");
+        for (const bool zonder : {false, true}) {
+            const char* w = zonder ? " (moved aside)" : "";
+            QTest::newRow(qPrintable(QStringLiteral("new%1").arg(w))) << "nieuw" << 0 << zonder;
+            QTest::newRow(qPrintable(QStringLiteral("overwrite%1").arg(w))) << "oud" << 0 << zonder;
+            QTest::newRow(qPrintable(QStringLiteral("other letter case%1").arg(w))) << "hoofdletters" << 0 << zonder;
+            QTest::newRow(qPrintable(QStringLiteral("read-only file replaced%1").arg(w)))
+                << "alleen lezen" << FoutNr::ToegangGeweigerd << zonder;
+            QTest::newRow(qPrintable(QStringLiteral("read-only file carried over%1").arg(w)))
+                << "alleen lezen overgenomen" << 0 << zonder;
+            QTest::newRow(qPrintable(QStringLiteral("read-only folder%1").arg(w)))
+                << "map alleen lezen" << FoutNr::ToegangGeweigerd << zonder;
+        }
+        QTest::newRow("link as folder") << "link" << FoutNr::ToegangGeweigerd << false;
+        QTest::newRow("file as folder") << "bestand" << FoutNr::ToegangGeweigerd << false;
+        QTest::newRow("read-only library") << "bibliotheek alleen lezen" << FoutNr::ToegangGeweigerd << false;
+        QTest::newRow("source file a link") << "bron link" << FoutNr::ToegangGeweigerd << false;
+        QTest::newRow("fails before the rename") << "stapfout" << 75 << false;
+    }
+
+    void dealMap()
+    {
+        QFETCH(QString, geval);
+        QFETCH(int, fout);
+        QFETCH(bool, zonderWissel);
+        Schrijven::ZetZonderWissel(zonderWissel);
+        QDir().mkpath(Pad("bieb"));
+        QDir().mkpath(Pad("bron"));
+        QDir().mkpath(Pad("buiten"));
+        SchrijfBestand(Pad("bron/handen.txt"), "handen");
+        SchrijfBestand(Pad("buiten/x.txt"), "buiten");
+        QString oudeNaam = "KUF_Spel 1";
+        if (geval == "hoofdletters") oudeNaam = "kuf_spel 1";
+        const bool oud = geval != "nieuw" && geval != "link" && geval != "bestand" && geval != "bibliotheek alleen lezen" &&
+                         geval != "bron link";
+        if (oud) {
+            SchrijfBestand(Pad("bieb/" + oudeNaam + "/" + oudeNaam + " aftarpel.txt"), "oude slagen");
+            SchrijfBestand(Pad("bieb/" + oudeNaam + "/" + oudeNaam + " vraag.txt"), "oude vraag");
+        }
+        if (geval == "alleen lezen")
+            ::chmod(QFile::encodeName(Pad("bieb/KUF_Spel 1/KUF_Spel 1 aftarpel.txt")).constData(), 0444);
+        if (geval == "alleen lezen overgenomen")
+            ::chmod(QFile::encodeName(Pad("bieb/KUF_Spel 1/KUF_Spel 1 vraag.txt")).constData(), 0444);
+        if (geval == "map alleen lezen") ::chmod(QFile::encodeName(Pad("bieb/KUF_Spel 1")).constData(), 0555);
+        if (geval == "link") QFile::link(Pad("buiten"), Pad("bieb/KUF_Spel 1"));
+        if (geval == "bestand") SchrijfBestand(Pad("bieb/KUF_Spel 1"), "x");
+        if (geval == "bron link") {
+            QFile::remove(Pad("bron/handen.txt"));
+            QFile::link(Pad("buiten/x.txt"), Pad("bron/handen.txt"));
+        }
+        if (geval == "stapfout")
+            Schrijven::ZetStapHaak([](const char* s) {
+                if (std::strcmp(s, "op schijf") == 0) throw VbFout(75, QString());
+            });
+        const QMap<QString, QByteArray> voor = Inhoud(Pad("bieb"));
+        if (geval == "bibliotheek alleen lezen") ::chmod(QFile::encodeName(Pad("bieb")).constData(), 0555);
+
+        const int gekregen = FoutVan([&] {
+            const Schrijven::Map bieb = Schrijven::Map::Open(Pad("bieb"));
+            const Schrijven::Map bron = Schrijven::Map::Open(Pad("bron"));
+            Schrijven::DealMap deal(bieb, "KUF_Spel 1");
+            deal.Zet("KUF_Spel 1 aftarpel.txt", "nieuwe slagen");
+            deal.Kopieer(bron, "handen.txt", "KUF_Spel 1 handen.txt");
+            deal.NeemOver();
+            deal.Bewaar();
+        });
+        QCOMPARE(gekregen, fout);
+        ::chmod(QFile::encodeName(Pad("bieb")).constData(), 0755);
+        QCOMPARE(Inhoud(Pad("buiten")), (QMap<QString, QByteArray>{{"x.txt", "buiten"}}));
+        if (fout) {
+            QCOMPARE(Inhoud(Pad("bieb")), voor);
+            return;
+        }
+        const QString m = "bieb/" + oudeNaam + "/";
+        QMap<QString, QByteArray> verwacht{{oudeNaam, "/"},
+                                           {oudeNaam + "/KUF_Spel 1 aftarpel.txt", "nieuwe slagen"},
+                                           {oudeNaam + "/KUF_Spel 1 handen.txt", "handen"}};
+        if (geval == "hoofdletters") {
+            verwacht.remove(oudeNaam + "/KUF_Spel 1 aftarpel.txt");
+            verwacht[oudeNaam + "/kuf_spel 1 aftarpel.txt"] = "nieuwe slagen";
+        }
+        if (oud) verwacht[oudeNaam + "/" + oudeNaam + " vraag.txt"] = "oude vraag";
+        QCOMPARE(Inhoud(Pad("bieb")), verwacht);
+        QCOMPARE(Modus(Pad(m + "KUF_Spel 1 handen.txt")), mode_t(0666 & ~Umask()));
+        QCOMPARE(Modus(Pad("bieb/" + oudeNaam)), mode_t(0777 & ~Umask()));
+        if (geval == "alleen lezen overgenomen") QCOMPARE(Modus(Pad(m + "KUF_Spel 1 vraag.txt")), mode_t(0444));
+    }
+
+    void dealMapNaamBezet()
+    {
+        // A deal of the name that came while the new one was built is kept.
+        const Schrijven::Map bieb = Schrijven::Map::Open(m_map.path());
+        Schrijven::DealMap deal(bieb, "Spel 1");
+        deal.Zet("Spel 1 vraag.txt", "mijn");
+        SchrijfBestand(Pad("SPEL 1/SPEL 1 vraag.txt"), "ander");
+        QCOMPARE(FoutVan([&] { deal.Bewaar(false); }), 58);
+        QCOMPARE(LeesBestand(Pad("SPEL 1/SPEL 1 vraag.txt")), QByteArray("ander"));
+    }
+
+    void dealMapLangeNaam()
+    {
+        // A temporary name is short whatever the name it stands for.
+        const QString lang = QString(83, QChar(0x6F22)) + ".txt";
+        QCOMPARE(lang.toUtf8().size(), 253);
+        const Schrijven::Map bieb = Schrijven::Map::Open(m_map.path());
+        Schrijven::DealMap deal(bieb, lang);
+        deal.Zet(lang, "x");
+        deal.Bewaar(false);
+        QCOMPARE(LeesBestand(Pad(lang + "/" + lang)), QByteArray("x"));
+        Schrijven::SchrijfBestand(bieb, lang + "x", "y", false);
+    }
+
+    void dealMapGedood_data()
+    {
+        QTest::addColumn<QString>("stap");
+        QTest::addColumn<bool>("bestond");
+        QTest::addColumn<bool>("zonderWissel");
+        QTest::addColumn<bool>("nieuw"); // the new deal stands afterwards
+        const char* stappen[] = {"tijdelijk", "geschreven", "op schijf", "hernoemd", "gewisseld", "opzij", "opgeruimd"};
+        for (const bool bestond : {false, true})
+            for (const bool zonder : {false, true})
+                for (const char* stap : stappen) {
+                    if (!bestond && (std::strcmp(stap, "gewisseld") == 0 || std::strcmp(stap, "opzij") == 0 ||
+                                     std::strcmp(stap, "opgeruimd") == 0))
+                        continue;
+                    if (bestond && std::strcmp(stap, "hernoemd") == 0) continue;
+                    if (!zonder && std::strcmp(stap, "opzij") == 0) continue;
+                    if (!bestond && zonder) continue;
+                    const bool nieuw = std::strcmp(stap, "hernoemd") == 0 || std::strcmp(stap, "gewisseld") == 0 ||
+                                       std::strcmp(stap, "opgeruimd") == 0;
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2%3")
+                                                 .arg(bestond ? "replacing" : "new", stap, zonder ? ", moved aside" : "")))
+                        << QString(stap) << bestond << zonder << nieuw;
+                }
+    }
+
+    void dealMapGedood()
+    {
+        QFETCH(QString, stap);
+        QFETCH(bool, bestond);
+        QFETCH(bool, zonderWissel);
+        QFETCH(bool, nieuw);
+        Schrijven::ZetZonderWissel(zonderWissel);
+        const QMap<QString, QByteArray> oud{{"Spel 2", "/"},
+                                            {"Spel 2/Spel 2 aftarpel.txt", "oud"},
+                                            {"Spel 2/Spel 2 vraag.txt", "oude vraag"}};
+        const QMap<QString, QByteArray> na{{"Spel 2", "/"},
+                                           {"Spel 2/Spel 2 aftarpel.txt", "nieuw"},
+                                           {"Spel 2/Spel 2 vraag.txt", bestond ? "oude vraag" : "nieuwe vraag"}};
+        if (bestond) {
+            SchrijfBestand(Pad("Spel 2/Spel 2 aftarpel.txt"), "oud");
+            SchrijfBestand(Pad("Spel 2/Spel 2 vraag.txt"), "oude vraag");
+        }
+        const QByteArray s = stap.toLatin1();
+        QVERIFY(DoodBij(s.constData(), [&] {
+            const Schrijven::Map bieb = Schrijven::Map::Open(m_map.path());
+            Schrijven::DealMap deal(bieb, "Spel 2");
+            deal.Zet("Spel 2 aftarpel.txt", "nieuw");
+            if (!bestond) deal.Zet("Spel 2 vraag.txt", "nieuwe vraag");
+            deal.NeemOver();
+            deal.Bewaar();
+        }));
+        // The next write into the library sweeps what the kill left.
+        Schrijven::RuimOp(Schrijven::Map::Open(m_map.path()));
+        QVERIFY(!HeeftTijdelijk(m_map.path()));
+        const QMap<QString, QByteArray> nu = Inhoud(m_map.path());
+        if (nieuw) QCOMPARE(nu, na);
+        else if (bestond) QCOMPARE(nu, oud);
+        else QVERIFY(nu.isEmpty());
+    }
+};
+
+REGISTREER_TEST(TestSchrijven)
+#include "tst_schrijven.moc"
