@@ -45,20 +45,6 @@ void ZetNaastVak(VbLabel* label, QWidget* vak)
     Gooi(nummer, QStringLiteral("%1: %2").arg(tekst, pad));
 }
 
-// An open folder of the rename, with its path for messages.
-struct Map {
-    int fd;
-    QString pad;
-    Map(int f, QString p) : fd(f), pad(std::move(p)) {}
-    ~Map()
-    {
-        if (fd >= 0) ::close(fd);
-    }
-    Map(const Map&) = delete;
-    Map& operator=(const Map&) = delete;
-    QString PadVan(const QByteArray& naam) const { return Padnamen::InMap(pad, QFile::decodeName(naam)); }
-};
-
 // An entry of a folder by its bytes, whatever they are, and whether it is a plain
 // file (a link is not followed).
 struct Ingang {
@@ -66,26 +52,27 @@ struct Ingang {
     bool bestand;
 };
 
-QList<Ingang> Ingangen(const Map& map)
+// Every entry of an open folder, hidden ones too, in the file list's order: by
+// name, letter case ignored.
+QList<Ingang> Ingangen(const Schrijven::Map& map)
 {
     QList<Ingang> uit;
-    const int kopie = ::dup(map.fd);
+    const int kopie = ::openat(map.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* d = kopie < 0 ? nullptr : ::fdopendir(kopie);
     if (!d) {
         if (kopie >= 0) ::close(kopie);
-        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), map.pad);
+        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), map.Pad());
     }
     while (const dirent* e = ::readdir(d)) {
         const QByteArray naam(e->d_name);
         if (naam == "." || naam == "..") continue;
         struct stat st {};
-        const bool bestand = ::fstatat(map.fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+        const bool bestand = ::fstatat(map.Fd(), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
         uit.append({naam, bestand});
     }
     ::closedir(d);
-    // The file list's order: by name, letter case ignored.
     std::sort(uit.begin(), uit.end(), [](const Ingang& a, const Ingang& b) {
-        const int c = QString::compare(QString::fromUtf8(a.naam), QString::fromUtf8(b.naam), Qt::CaseInsensitive);
+        const int c = Schrijven::VanBytes(a.naam).compare(Schrijven::VanBytes(b.naam), Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a.naam < b.naam;
     });
     return uit;
@@ -93,10 +80,13 @@ QList<Ingang> Ingangen(const Map& map)
 
 bool ZelfdeNaam(const QByteArray& a, const QByteArray& b)
 {
-    return a == b || QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
+    return a == b || Schrijven::VanBytes(a).compare(Schrijven::VanBytes(b), Qt::CaseInsensitive) == 0;
 }
 
-bool IsVanOns(const QByteArray& naam) { return naam.startsWith(Schrijven::Voorvoegsel); }
+QString PadIn(const Schrijven::Map& bieb, const QString& deal, const QByteArray& bestand)
+{
+    return bieb.PadVan(Padnamen::InMap(deal, Schrijven::VanBytes(bestand)));
+}
 
 // A temporary name of the writers' scheme, so a leftover is swept like theirs.
 QByteArray TijdelijkeNaam()
@@ -107,15 +97,10 @@ QByteArray TijdelijkeNaam()
 }
 
 // Removes the plain files of a folder of ours; what cannot go now is left to a sweep.
-void Leeg(const Map& map)
+void Leeg(const Schrijven::Map& map)
 {
     for (const Ingang& i : Ingangen(map))
-        if (i.bestand) ::unlinkat(map.fd, i.naam.constData(), 0);
-}
-
-void RuimOp(const Map& map)
-{
-    Q_UNUSED(map)
+        if (i.bestand) ::unlinkat(map.Fd(), i.naam.constData(), 0);
 }
 
 } // namespace
@@ -347,87 +332,80 @@ void frmTarpel04::HernoemSpel(const QString& oud, const QString& nieuw)
     // The renamed deal is built beside the old one from links to its own files and
     // takes its name in one rename: a kill, or a file that cannot go along, leaves
     // the deal as it was or renamed, never half.
-    const QString bibliotheek = BibliotheekMap();
-    const Map bieb(::open(QFile::encodeName(bibliotheek).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), bibliotheek);
-    if (bieb.fd < 0) GooiPad(FoutNr::PadNietGevonden, QStringLiteral("Path not found"), bibliotheek);
-    RuimOp(bieb);
-    const QByteArray oudB = QFile::encodeName(oud);
-    const QByteArray nieuwB = QFile::encodeName(nieuw);
-    const Map deal(::openat(bieb.fd, oudB.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), bieb.PadVan(oudB));
-    if (deal.fd < 0) {
-        // The files of a linked folder lie outside the library: they are not renamed.
-        if (errno == ENOENT) GooiPad(FoutNr::PadNietGevonden, QStringLiteral("Path not found"), deal.pad);
-        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), deal.pad);
-    }
+    const Schrijven::Map bieb = Schrijven::Map::Open(BibliotheekMap());
+    Schrijven::RuimOp(bieb);
+    // The files of a linked folder lie outside the library: they are not renamed.
+    const Schrijven::Map deal = bieb.OpenIn(oud);
+    const QByteArray oudB = Schrijven::NaarBytes(oud);
+    const QByteArray nieuwB = Schrijven::NaarBytes(nieuw);
     // Never over anything: a folder of the new name in any letter case, made after
     // the list was read, is refused too.
-    for (const Ingang& i : Ingangen(bieb))
-        if (ZelfdeNaam(i.naam, nieuwB)) GooiPad(58, QStringLiteral("File already exists"), bieb.PadVan(nieuwB));
+    if (!bieb.Vind(nieuw).isEmpty()) GooiPad(58, QStringLiteral("File already exists"), bieb.PadVan(nieuw));
+    const QList<Ingang> inhoud = Ingangen(deal);
 
     const QByteArray tijdelijk = TijdelijkeNaam();
-    if (::mkdirat(bieb.fd, tijdelijk.constData(), 0777) != 0)
-        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), bieb.PadVan(nieuwB));
-    const Map werk(::openat(bieb.fd, tijdelijk.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
-                   bieb.PadVan(nieuwB));
-    const QList<Ingang> inhoud = Ingangen(deal);
+    if (::mkdirat(bieb.Fd(), tijdelijk.constData(), 0777) != 0)
+        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), bieb.PadVan(nieuw));
     QList<QByteArray> mee, gelinkt;
+    Schrijven::Map werk;
     try {
-        if (werk.fd < 0) GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), werk.pad);
+        werk = bieb.OpenIn(QString::fromLatin1(tijdelijk));
         QList<QByteArray> genomen;
         for (const Ingang& i : inhoud) {
             // Hidden entries, folders and links go along as they are, once the deal
             // stands under its new name.
             if (!i.bestand || i.naam.startsWith('.')) {
-                if (!IsVanOns(i.naam)) mee.append(i.naam);
+                if (!Schrijven::IsTijdelijk(Schrijven::VanBytes(i.naam))) mee.append(i.naam);
                 continue;
             }
             QByteArray naar = i.naam;
             if (i.naam.toLower().endsWith(".txt")) naar.replace(oudB, nieuwB);
             // Two files that would take one name, in any letter case: refused.
             for (const QByteArray& g : genomen)
-                if (ZelfdeNaam(g, naar)) GooiPad(58, QStringLiteral("File already exists"), werk.PadVan(naar));
-            if (::linkat(deal.fd, i.naam.constData(), werk.fd, naar.constData(), 0) != 0) {
-                if (errno == EEXIST) GooiPad(58, QStringLiteral("File already exists"), werk.PadVan(naar));
-                GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), deal.PadVan(i.naam));
+                if (ZelfdeNaam(g, naar))
+                    GooiPad(58, QStringLiteral("File already exists"), PadIn(bieb, nieuw, naar));
+            if (::linkat(deal.Fd(), i.naam.constData(), werk.Fd(), naar.constData(), 0) != 0) {
+                if (errno == EEXIST) GooiPad(58, QStringLiteral("File already exists"), PadIn(bieb, nieuw, naar));
+                GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), PadIn(bieb, oud, i.naam));
             }
             genomen.append(naar);
             gelinkt.append(i.naam);
         }
-        if (::fsync(werk.fd) != 0 ||
-            ::renameat2(bieb.fd, tijdelijk.constData(), bieb.fd, nieuwB.constData(), RENAME_NOREPLACE) != 0) {
+        if (::fsync(werk.Fd()) != 0 ||
+            ::renameat2(bieb.Fd(), tijdelijk.constData(), bieb.Fd(), nieuwB.constData(), RENAME_NOREPLACE) != 0) {
             if (errno == EEXIST || errno == ENOTEMPTY)
-                GooiPad(58, QStringLiteral("File already exists"), bieb.PadVan(nieuwB));
-            GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), bieb.PadVan(nieuwB));
+                GooiPad(58, QStringLiteral("File already exists"), bieb.PadVan(nieuw));
+            GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), bieb.PadVan(nieuw));
         }
     } catch (...) {
         // Only links of our own were made: the deal is untouched.
-        if (werk.fd >= 0) Leeg(werk);
-        ::unlinkat(bieb.fd, tijdelijk.constData(), AT_REMOVEDIR);
+        if (werk.IsOpen()) Leeg(werk);
+        ::unlinkat(bieb.Fd(), tijdelijk.constData(), AT_REMOVEDIR);
         throw;
     }
 
-    // The deal stands under its new name. The old folder leaves the library at
-    // once; what it held besides its files follows the deal.
-    const QByteArray weg = TijdelijkeNaam();
-    if (::renameat2(bieb.fd, oudB.constData(), bieb.fd, weg.constData(), RENAME_NOREPLACE) != 0)
-        Gooi(FoutNr::ToegangGeweigerd,
-             QStringLiteral("Path/File access error: %1 is renamed %2, but %1 is still there").arg(deal.pad, werk.pad));
+    // The deal stands under its new name. What the old folder held besides its
+    // files follows it; then the old folder leaves the library.
+    const QString oudPad = bieb.PadVan(oud);
+    const QString nieuwPad = bieb.PadVan(nieuw);
     QStringList achter;
     for (const QByteArray& naam : mee)
-        if (::renameat2(deal.fd, naam.constData(), werk.fd, naam.constData(), RENAME_NOREPLACE) != 0)
-            achter.append(QFile::decodeName(naam));
-    // The old names of the files: links to the deal's own files now.
-    for (const QByteArray& naam : gelinkt) ::unlinkat(deal.fd, naam.constData(), 0);
-    if (achter.isEmpty()) {
-        // A leftover that cannot go now is hidden and goes at a later sweep.
-        ::unlinkat(bieb.fd, weg.constData(), AT_REMOVEDIR);
-        return;
+        if (::renameat2(deal.Fd(), naam.constData(), werk.Fd(), naam.constData(), RENAME_NOREPLACE) != 0)
+            achter.append(Schrijven::VanBytes(naam));
+    if (!achter.isEmpty()) {
+        // What could not follow stays in sight, with the old folder.
+        for (const QByteArray& naam : gelinkt) ::unlinkat(deal.Fd(), naam.constData(), 0);
+        Gooi(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error: %1 is renamed %2, but %3 stayed in %1")
+                                           .arg(oudPad, nieuwPad, achter.join(QStringLiteral(", "))));
     }
-    // What could not follow stays in sight, under the old name.
-    const bool terug = ::renameat2(bieb.fd, weg.constData(), bieb.fd, oudB.constData(), RENAME_NOREPLACE) == 0;
-    Gooi(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error: %1 is renamed %2, but %3 stayed in %4")
-                                       .arg(deal.pad, werk.pad, achter.join(QStringLiteral(", ")),
-                                            terug ? deal.pad : bieb.PadVan(weg)));
+    const QByteArray weg = TijdelijkeNaam();
+    if (::renameat2(bieb.Fd(), oudB.constData(), bieb.Fd(), weg.constData(), RENAME_NOREPLACE) != 0)
+        Gooi(FoutNr::ToegangGeweigerd,
+             QStringLiteral("Path/File access error: %1 is renamed %2, but %1 is still there").arg(oudPad, nieuwPad));
+    // The old names are links to the deal's own files; what cannot go now is
+    // hidden and goes at a later sweep.
+    for (const QByteArray& naam : gelinkt) ::unlinkat(deal.Fd(), naam.constData(), 0);
+    ::unlinkat(bieb.Fd(), weg.constData(), AT_REMOVEDIR);
 }
 
 void frmTarpel04::cmdHerbenoem_Click()
