@@ -1,6 +1,7 @@
 // The preparation window with 1,000 deals of the other program and 10,000 in the
 // library: its load, choosing a deal, one card click, reopening a recorded deal and
-// a save.
+// the saves: a new deal, the same deal saved over, and the reopened deal saved
+// over itself.
 //
 //   bench_voorbereiding [--rondes 7] [--bibliotheek 10000]
 //
@@ -80,7 +81,7 @@ int main(int argc, char** argv)
     WachtEven(50);
 
     const QStringList regels = Tekens::LeesRegels(bieb.filePath(QStringLiteral("KUF_Spel 001/KUF_Spel 001 aftarpel.txt")));
-    QList<double> lijst, laden, kiezen, klik, heropenen, opslaanNieuw, opslaanOver;
+    QList<double> lijst, laden, kiezen, klik, heropenen, opslaanNieuw, opslaanOver, opslaanHeropend;
     for (int ronde = 0; ronde < rondes; ++ronde) {
         QElapsedTimer klok;
         klok.start();
@@ -130,6 +131,16 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
         heropenen << Ms(klok);
 
+        // The reopened deal saved over itself, its question changed.
+        f->txtVraag->ZetText(QStringLiteral("Ronde %1\r\n").arg(ronde));
+        klok.restart();
+        f->cmdOpslaan_Click();
+        opslaanHeropend << Ms(klok);
+        if (!Bas_Aftarpel::FoutInfo.FoutIn.isEmpty()) {
+            std::fprintf(stderr, "save failed: %s\n", qPrintable(Bas_Aftarpel::FoutInfo.FoutIn));
+            return 1;
+        }
+
         klok.restart();
         f->LeesAftarpelSpellen();
         lijst << Ms(klok);
@@ -145,7 +156,8 @@ int main(int argc, char** argv)
                 static_cast<long long>(klik.size()));
     std::printf("  reopening a deal:  %s\n", qPrintable(MinEnMediaan(heropenen)));
     std::printf("  save, new deal:    %s\n", qPrintable(MinEnMediaan(opslaanNieuw)));
-    std::printf("  save, overwrite:   %s\n", qPrintable(MinEnMediaan(opslaanOver)));
     std::printf("  (of which listing the library again: %s)\n", qPrintable(MinEnMediaan(lijst)));
+    std::printf("  save, overwrite:   %s\n", qPrintable(MinEnMediaan(opslaanOver)));
+    std::printf("  save over the reopened deal: %s\n", qPrintable(MinEnMediaan(opslaanHeropend)));
     return 0;
 }

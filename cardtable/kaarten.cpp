@@ -93,6 +93,11 @@ QString AlsRecord(const QString& tekst) { return tekst.left(RecordLengte).leftJu
 
 void SchrijfInformatieBestand(const QString& pad, const QStringList& entries)
 {
+    Tekens::SchrijfBytes(pad, InformatieBytes(entries));
+}
+
+QByteArray InformatieBytes(const QStringList& entries)
+{
     if (entries.size() != AantalRecords) Gooi(FoutNr::OngeldigeAanroep);
     QByteArray bytes;
     bytes.reserve(qsizetype(AantalRecords) * RecordLengte);
@@ -101,7 +106,7 @@ void SchrijfInformatieBestand(const QString& pad, const QStringList& entries)
         // One Windows-1252 byte per character, so each record is 532 bytes.
         bytes += Tekens::Naar1252(InfoSchrijven);
     }
-    Tekens::SchrijfBytes(pad, bytes);
+    return bytes;
 }
 
 QStringList LegeInformatie()

@@ -64,6 +64,8 @@ inline InfoRecord InfoSchrijven;
 // 52, each through InfoSchrijven (27,664 bytes). A failed write leaves the old file
 // whole and throws error 75; not exactly 52 entries is error 5.
 void SchrijfInformatieBestand(const QString& pad, const QStringList& entries);
+// The bytes of that file, for a writer of a whole deal.
+QByteArray InformatieBytes(const QStringList& entries);
 // The entries of a caption file without captions: "1|" to "52|".
 QStringList LegeInformatie();
 

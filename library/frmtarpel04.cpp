@@ -6,12 +6,19 @@
 #include "getal.h"
 #include "msendinput.h"
 #include "padnamen.h"
+#include "schrijven.h"
 #include "vensterhulp.h"
 #include "vensters.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QSignalBlocker>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Bas_Aftarpel;
 
@@ -31,6 +38,69 @@ void Leeg(VbTekstRegel* vak)
 void ZetNaastVak(VbLabel* label, QWidget* vak)
 {
     Twips::ZetLeft(label, Twips::Left(vak) - Twips::Width(label) - 32);
+}
+
+[[noreturn]] void GooiPad(int nummer, const QString& tekst, const QString& pad)
+{
+    Gooi(nummer, QStringLiteral("%1: %2").arg(tekst, pad));
+}
+
+// An entry of a folder by its bytes, whatever they are, and whether it is a plain
+// file (a link is not followed).
+struct Ingang {
+    QByteArray naam;
+    bool bestand;
+};
+
+// Every entry of an open folder, hidden ones too, in the file list's order: by
+// name, letter case ignored.
+QList<Ingang> Ingangen(const Schrijven::Map& map)
+{
+    QList<Ingang> uit;
+    const int kopie = ::openat(map.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* d = kopie < 0 ? nullptr : ::fdopendir(kopie);
+    if (!d) {
+        if (kopie >= 0) ::close(kopie);
+        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), map.Pad());
+    }
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray naam(e->d_name);
+        if (naam == "." || naam == "..") continue;
+        struct stat st {};
+        const bool bestand = ::fstatat(map.Fd(), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+        uit.append({naam, bestand});
+    }
+    ::closedir(d);
+    std::sort(uit.begin(), uit.end(), [](const Ingang& a, const Ingang& b) {
+        const int c = Schrijven::VanBytes(a.naam).compare(Schrijven::VanBytes(b.naam), Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.naam < b.naam;
+    });
+    return uit;
+}
+
+bool ZelfdeNaam(const QByteArray& a, const QByteArray& b)
+{
+    return a == b || Schrijven::VanBytes(a).compare(Schrijven::VanBytes(b), Qt::CaseInsensitive) == 0;
+}
+
+QString PadIn(const Schrijven::Map& bieb, const QString& deal, const QByteArray& bestand)
+{
+    return bieb.PadVan(Padnamen::InMap(deal, Schrijven::VanBytes(bestand)));
+}
+
+// A temporary name of the writers' scheme, so a leftover is swept like theirs.
+QByteArray TijdelijkeNaam()
+{
+    static unsigned teller = 0;
+    return QByteArray(Schrijven::Voorvoegsel) + "h" + QByteArray::number(qint64(::getpid())) + '-' +
+           QByteArray::number(++teller);
+}
+
+// Removes the plain files of a folder of ours; what cannot go now is left to a sweep.
+void Leeg(const Schrijven::Map& map)
+{
+    for (const Ingang& i : Ingangen(map))
+        if (i.bestand) ::unlinkat(map.Fd(), i.naam.constData(), 0);
 }
 
 } // namespace
@@ -257,32 +327,85 @@ void frmTarpel04::vscrEigenSpelnummer_Change()
         [&] { VerwerkScroll(vscrEigenSpelnummer, txtEigenSpelnummer, txtSpelNummer); });
 }
 
-void frmTarpel04::HernoemBestanden(const QString& map, const QString& oud, const QString& nieuw)
+void frmTarpel04::HernoemSpel(const QString& oud, const QString& nieuw)
 {
-    // Every file renamed so far goes back when one fails, so the deal never ends
-    // with files of two names.
-    QList<QPair<QString, QString>> gedaan;
+    // The renamed deal is built beside the old one from links to its own files and
+    // takes its name in one rename: a kill, or a file that cannot go along, leaves
+    // the deal as it was or renamed, never half.
+    const Schrijven::Map bieb = Schrijven::Map::Open(BibliotheekMap());
+    Schrijven::RuimOp(bieb);
+    // The files of a linked folder lie outside the library: they are not renamed.
+    const Schrijven::Map deal = bieb.OpenIn(oud);
+    const QByteArray oudB = Schrijven::NaarBytes(oud);
+    const QByteArray nieuwB = Schrijven::NaarBytes(nieuw);
+    // Never over anything: a folder of the new name in any letter case, made after
+    // the list was read, is refused too.
+    if (!bieb.Vind(nieuw).isEmpty()) GooiPad(58, QStringLiteral("File already exists"), bieb.PadVan(nieuw));
+    const QList<Ingang> inhoud = Ingangen(deal);
+
+    const QByteArray tijdelijk = TijdelijkeNaam();
+    if (::mkdirat(bieb.Fd(), tijdelijk.constData(), 0777) != 0)
+        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), bieb.PadVan(nieuw));
+    QList<QByteArray> mee, gelinkt;
+    Schrijven::Map werk;
     try {
-        filSpellen->ZetPath(map);
-        for (int i = 0; i < filSpellen->ListCount(); ++i) {
-            const QString naam = filSpellen->List(i);
-            if (!naam.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) || Bestanden::IsKoppeling(Padnamen::InMap(map, naam)))
+        werk = bieb.OpenIn(QString::fromLatin1(tijdelijk));
+        QList<QByteArray> genomen;
+        for (const Ingang& i : inhoud) {
+            // Hidden entries, folders and links go along as they are, once the deal
+            // stands under its new name.
+            if (!i.bestand || i.naam.startsWith('.')) {
+                if (!Schrijven::IsTijdelijk(Schrijven::VanBytes(i.naam))) mee.append(i.naam);
                 continue;
-            QString nieuweNaam = naam;
-            nieuweNaam.replace(oud, nieuw, Qt::CaseSensitive);
-            if (nieuweNaam == naam) continue;
-            Bestanden::HernoemZonderVervangen(Padnamen::InMap(map, naam), Padnamen::InMap(map, nieuweNaam));
-            gedaan.append({Padnamen::InMap(map, naam), Padnamen::InMap(map, nieuweNaam)});
+            }
+            QByteArray naar = i.naam;
+            if (i.naam.toLower().endsWith(".txt")) naar.replace(oudB, nieuwB);
+            // Two files that would take one name, in any letter case: refused.
+            for (const QByteArray& g : genomen)
+                if (ZelfdeNaam(g, naar))
+                    GooiPad(58, QStringLiteral("File already exists"), PadIn(bieb, nieuw, naar));
+            if (::linkat(deal.Fd(), i.naam.constData(), werk.Fd(), naar.constData(), 0) != 0) {
+                if (errno == EEXIST) GooiPad(58, QStringLiteral("File already exists"), PadIn(bieb, nieuw, naar));
+                GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), PadIn(bieb, oud, i.naam));
+            }
+            genomen.append(naar);
+            gelinkt.append(i.naam);
+        }
+        if (::fsync(werk.Fd()) != 0 ||
+            ::renameat2(bieb.Fd(), tijdelijk.constData(), bieb.Fd(), nieuwB.constData(), RENAME_NOREPLACE) != 0) {
+            if (errno == EEXIST || errno == ENOTEMPTY)
+                GooiPad(58, QStringLiteral("File already exists"), bieb.PadVan(nieuw));
+            GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), bieb.PadVan(nieuw));
         }
     } catch (...) {
-        for (auto it = gedaan.crbegin(); it != gedaan.crend(); ++it) {
-            try {
-                Bestanden::HernoemZonderVervangen(it->second, it->first);
-            } catch (...) {
-            }
-        }
+        // Only links of our own were made: the deal is untouched.
+        if (werk.IsOpen()) Leeg(werk);
+        ::unlinkat(bieb.Fd(), tijdelijk.constData(), AT_REMOVEDIR);
         throw;
     }
+
+    // The deal stands under its new name. What the old folder held besides its
+    // files follows it; then the old folder leaves the library.
+    const QString oudPad = bieb.PadVan(oud);
+    const QString nieuwPad = bieb.PadVan(nieuw);
+    QStringList achter;
+    for (const QByteArray& naam : mee)
+        if (::renameat2(deal.Fd(), naam.constData(), werk.Fd(), naam.constData(), RENAME_NOREPLACE) != 0)
+            achter.append(Schrijven::VanBytes(naam));
+    if (!achter.isEmpty()) {
+        // What could not follow stays in sight, with the old folder.
+        for (const QByteArray& naam : gelinkt) ::unlinkat(deal.Fd(), naam.constData(), 0);
+        Gooi(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error: %1 is renamed %2, but %3 stayed in %1")
+                                           .arg(oudPad, nieuwPad, achter.join(QStringLiteral(", "))));
+    }
+    const QByteArray weg = TijdelijkeNaam();
+    if (::renameat2(bieb.Fd(), oudB.constData(), bieb.Fd(), weg.constData(), RENAME_NOREPLACE) != 0)
+        Gooi(FoutNr::ToegangGeweigerd,
+             QStringLiteral("Path/File access error: %1 is renamed %2, but %1 is still there").arg(oudPad, nieuwPad));
+    // The old names are links to the deal's own files; what cannot go now is
+    // hidden and goes at a later sweep.
+    for (const QByteArray& naam : gelinkt) ::unlinkat(deal.Fd(), naam.constData(), 0);
+    ::unlinkat(bieb.Fd(), weg.constData(), AT_REMOVEDIR);
 }
 
 void frmTarpel04::cmdHerbenoem_Click()
@@ -302,23 +425,7 @@ void frmTarpel04::cmdHerbenoem_Click()
             return;
         }
         if (!Padnamen::IsVeiligeNaam(oud)) Gooi(FoutNr::PadNietGevonden);
-        const QDir bibliotheek(BibliotheekMap());
-        const QString oudeMap = Padnamen::InMap(bibliotheek.path(), oud);
-        const QString nieuweMap = bibliotheek.filePath(nieuw);
-        if (!QFileInfo(oudeMap).isDir()) Gooi(FoutNr::PadNietGevonden, QStringLiteral("Path not found: %1").arg(oudeMap));
-        // The files of a linked folder lie outside the library: they are not renamed.
-        if (Bestanden::IsKoppeling(oudeMap))
-            Gooi(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error: %1").arg(oudeMap));
-        Bestanden::HernoemZonderVervangen(oudeMap, nieuweMap);
-        try {
-            HernoemBestanden(nieuweMap, oud, nieuw);
-        } catch (...) {
-            try {
-                Bestanden::HernoemZonderVervangen(nieuweMap, oudeMap);
-            } catch (...) {
-            }
-            throw;
-        }
+        HernoemSpel(oud, nieuw);
         LeesAfTarpelSpellen();
         // The deal now carries the new name: a second rename starts from it.
         lblOudNummer->ZetCaption(LeesResString(53) + QStringLiteral(": ") + nieuw);

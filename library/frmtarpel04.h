@@ -54,6 +54,7 @@ private:
     // The focus into the box in use with its text selected, the keys handled.
     void SelecteerVakInGebruik();
     void VerwerkScroll(VbScroll* balk, VbTekstRegel* eigen, VbTekstRegel* ander);
-    void HernoemBestanden(const QString& map, const QString& oud, const QString& nieuw);
+    // Renames the deal folder `oud` of the library and its text files to `nieuw`.
+    void HernoemSpel(const QString& oud, const QString& nieuw);
     bool m_inLijstKlik = false;
 };

@@ -6,6 +6,7 @@
 #include "padnamen.h"
 #include "schijfdetectie.h"
 #include "schijven.h"
+#include "schrijven.h"
 #include "vensterhulp.h"
 #include "vensters.h"
 
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+
+#include <sys/stat.h>
 
 using namespace Bas_Aftarpel;
 
@@ -30,38 +33,11 @@ struct Zandloper {
     Gooi(nummer, QStringLiteral("%1: %2").arg(tekst, pad));
 }
 
-// The entries of a folder by their name in lower case, for finding a deal or file
-// of the target regardless of letter case without reading the folder each time.
-QHash<QString, QString> NamenVan(const QString& map)
+// The device of the file system an open folder lies on.
+qint64 Apparaat(const Schrijven::Map& map)
 {
-    QHash<QString, QString> uit;
-    const QStringList namen = QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                  QDir::Name);
-    for (const QString& n : namen) uit.insert(n.toLower(), n);
-    return uit;
-}
-
-// The target folder of a deal: an existing one of that name in any letter case,
-// else made under exactly this name. A link is not followed; a name the target's
-// file system cannot hold is reported, not changed.
-QString MaakDealMap(const QString& map, const QString& deal, QHash<QString, QString>& namen, const QString& soort,
-                    bool& nieuw)
-{
-    const auto it = namen.constFind(deal.toLower());
-    const QString pad = Padnamen::InMap(map, it != namen.constEnd() ? it.value() : deal);
-    nieuw = it == namen.constEnd();
-    if (!nieuw) {
-        if (Bestanden::IsKoppeling(pad) || !QFileInfo(pad).isDir())
-            GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), pad);
-        return pad;
-    }
-    if (!Schijven::KanNaamHouden(soort, deal))
-        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("The target cannot hold the name"), pad);
-    if (!QDir().mkdir(pad)) GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Cannot make the folder"), pad);
-    if (Bestanden::IsKoppeling(pad) || !QFileInfo(pad).isDir())
-        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), pad);
-    namen.insert(deal.toLower(), deal);
-    return pad;
+    struct stat st {};
+    return ::fstat(map.Fd(), &st) == 0 ? qint64(st.st_dev) : -1;
 }
 
 // A mount point can be long: a label that would run past its frame shows the
@@ -368,52 +344,66 @@ void frmTarpel07::Kopieer(bool export_)
     if (!export_ && stick != gelezen)
         GooiPad(FoutNr::PadNietGevonden, QStringLiteral("The stick changed since its deals were listed"), USBDrive);
     const Zandloper zandloper;
-    const QString usbMap = QDir(m_usbWortel).filePath(QStringLiteral("KUF_Spellen"));
-    const QString bronMap = export_ ? BibliotheekMap() : Padnamen::VindPad(usbMap);
-    QString doelMap = export_ ? Padnamen::VindPad(usbMap) : BibliotheekMap();
-    if (Bestanden::IsKoppeling(bronMap) || Bestanden::IsKoppeling(doelMap))
-        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), usbMap);
-    {
-        QString pad = doelMap;
-        MaakMappen(pad);
-    }
+    // Every copy works through folders opened once without following a link: what
+    // is renamed or swapped for a link on the way is never followed.
+    const Schrijven::Map bieb = Schrijven::Map::Open(BibliotheekMap());
+    const Schrijven::Map wortel = Schrijven::Map::Open(m_usbWortel);
     // Nothing goes to or comes from a folder that is no longer on the stick found
     // (a stick pulled out leaves its mount point as a folder of the disk beneath).
-    const auto opStick = [&](const QString& pad) {
-        if (Schijven::ApparaatVan(m_usbWortel) != m_usbApparaat || Schijven::ApparaatVan(pad) != m_usbApparaat)
-            GooiPad(FoutNr::PadNietGevonden, QStringLiteral("The stick is no longer there"), pad);
+    const auto opStick = [&](const Schrijven::Map& map) {
+        if (Apparaat(map) != m_usbApparaat)
+            GooiPad(FoutNr::PadNietGevonden, QStringLiteral("The stick is no longer there"), map.Pad());
     };
+    opStick(wortel);
+    const QString kuf = QStringLiteral("KUF_Spellen");
+    const QString usbNaam = wortel.Vind(kuf).isEmpty() ? kuf : wortel.Vind(kuf);
+    const Schrijven::Map usb = export_ ? wortel.MaakIn(usbNaam) : wortel.OpenIn(usbNaam);
+    opStick(usb);
+    const Schrijven::Map& bronMap = export_ ? bieb : usb;
+    const Schrijven::Map& doelMap = export_ ? usb : bieb;
     // The library lies on this machine's own disk; only the stick's names are checked.
     const QString doelSoort = export_ ? m_usbSoort : QString();
-    QHash<QString, QString> doelNamen = NamenVan(doelMap);
     const int aantal = bron.lijst->ListCount();
+    // Two deals of one copy that differ only in letter case would become one folder.
+    QHash<QString, QString> gekozen;
+    for (int i = 0; i < aantal; ++i) {
+        const QListWidgetItem* item = bron.lijst->item(i);
+        if (!item->isSelected()) continue;
+        const QString ander = gekozen.value(item->text().toLower());
+        if (!ander.isEmpty())
+            Gooi(58, QStringLiteral("File already exists: %1 and %2 differ only in letter case").arg(ander, item->text()));
+        gekozen.insert(item->text().toLower(), item->text());
+    }
     for (int i = 0; i < aantal; ++i) {
         QListWidgetItem* item = bron.lijst->item(i);
         if (!item->isSelected()) continue;
         const QString deal = item->text();
         if (!Padnamen::IsVeiligeNaam(deal)) GooiPad(FoutNr::PadNietGevonden, QStringLiteral("Path not found"), deal);
-        const QString bronDeal = Padnamen::VindPad(Padnamen::InMap(bronMap, deal));
-        if (Bestanden::IsKoppeling(bronDeal) || !QFileInfo(bronDeal).isDir())
-            GooiPad(FoutNr::PadNietGevonden, QStringLiteral("Path not found"), bronDeal);
-        opStick(export_ ? doelMap : bronDeal);
-        bool nieuw = false;
-        const QString doelDeal = MaakDealMap(doelMap, deal, doelNamen, doelSoort, nieuw);
-        if (export_) opStick(doelDeal);
-        QHash<QString, QString> bestandNamen;
-        if (!nieuw) bestandNamen = NamenVan(doelDeal);
-        for (const QString& bestand : Bestanden::GewoneBestanden(bronDeal)) {
-            if (!Padnamen::IsVeiligeNaam(bestand)) continue;
+        const QString bronNaam = bronMap.Vind(deal);
+        if (bronNaam.isEmpty()) GooiPad(FoutNr::PadNietGevonden, QStringLiteral("Path not found"), bronMap.PadVan(deal));
+        const Schrijven::Map bronDeal = bronMap.OpenIn(bronNaam);
+        if (!export_) opStick(bronDeal);
+        if (!Schijven::KanNaamHouden(doelSoort, deal))
+            GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("The target cannot hold the name"), doelMap.PadVan(deal));
+        const QStringList bestanden = bronDeal.Bestanden();
+        // A file the target cannot hold is reported by name before anything of the
+        // deal is copied.
+        for (const QString& bestand : bestanden)
             if (!Schijven::KanNaamHouden(doelSoort, bestand))
-                GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("The target cannot hold the name"), Padnamen::InMap(doelDeal, bestand));
-            // A file of that name in another letter case receives the copy.
-            const QString doel = bestandNamen.value(bestand.toLower(), bestand);
-            Bestanden::Kopieer(Padnamen::InMap(bronDeal, bestand), Padnamen::InMap(doelDeal, doel), false);
-        }
+                GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("The target cannot hold the name"),
+                        doelMap.PadVan(Padnamen::InMap(deal, bestand)));
+        // A deal appears whole or not at all; one already there is replaced in one
+        // step and keeps the files the copy does not bring.
+        Schrijven::DealMap doel(doelMap, deal);
+        for (const QString& bestand : bestanden) doel.Kopieer(bronDeal, bestand, bestand);
+        doel.NeemOver();
+        // The stick is written to its disk once, at the end.
+        doel.Bewaar(false);
         const QSignalBlocker blok(bron.lijst);
         item->setSelected(false);
     }
     // What the stick reported done is on it before anyone pulls it out.
-    if (export_) Bestanden::NaarSchijf(doelMap);
+    if (export_) Bestanden::NaarSchijf(usb);
     if (export_)
         LeesImporteer();
     else

@@ -1,6 +1,7 @@
 #include "mapwissen.h"
 
 #include "fout.h"
+#include "schrijven.h"
 
 #include <QFile>
 #include <algorithm>
@@ -25,7 +26,7 @@ struct Fd {
 
 [[noreturn]] void Weiger() { Gooi(FoutNr::ToegangGeweigerd); }
 
-QByteArray Naam(const QString& naam) { return QFile::encodeName(naam); }
+QByteArray Naam(const QString& naam) { return Schrijven::NaarBytes(naam); }
 
 MapWissen::Gezien Stat(int map, const QByteArray& naam)
 {
@@ -60,7 +61,9 @@ void Lees(int map, QStringList& bestanden, QStringList& rest)
     while (const dirent* e = ::readdir(d)) {
         const QByteArray b(e->d_name);
         if (b == "." || b == "..") continue;
-        const QString naam = QFile::decodeName(b);
+        const QString naam = Schrijven::VanBytes(b);
+        // Our writers' temporaries are no part of the deal: a sweep takes them.
+        if (Schrijven::IsTijdelijk(naam)) continue;
         struct stat st {};
         const bool bestand = !b.startsWith('.') && ::fstatat(map, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
         (bestand ? bestanden : rest).append(naam);
@@ -104,18 +107,25 @@ void Verwijder(const QString& ouder, const QString& naam, const Gezien& gezien)
         return;
     }
     if (!gezien.isMap) Weiger();
-    const Fd map(::openat(bib.fd, n.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (map.fd < 0) Weiger();
-    struct stat st {};
-    if (::fstat(map.fd, &st) != 0 || quint64(st.st_dev) != gezien.apparaat || quint64(st.st_ino) != gezien.inode)
+    Schrijven::Map deal;
+    try {
+        deal = Schrijven::Map::Open(ouder).OpenIn(naam);
+    } catch (const VbFout&) {
         Weiger();
-    if (::faccessat(map.fd, ".", W_OK | X_OK, AT_EACCESS) != 0) Weiger();
+    }
+    const int map = deal.Fd();
+    struct stat st {};
+    if (::fstat(map, &st) != 0 || quint64(st.st_dev) != gezien.apparaat || quint64(st.st_ino) != gezien.inode)
+        Weiger();
+    if (::faccessat(map, ".", W_OK | X_OK, AT_EACCESS) != 0) Weiger();
+    // What a write cut short left in the deal goes first.
+    Schrijven::RuimOp(deal);
     QStringList bestanden, rest;
-    Lees(map.fd, bestanden, rest);
+    Lees(map, bestanden, rest);
     // A delete that cannot finish does not start.
     if (!rest.isEmpty()) Gooi(FoutNr::ToegangGeweigerd);
     for (const QString& b : bestanden)
-        if (::unlinkat(map.fd, Naam(b).constData(), 0) != 0) Weiger();
+        if (::unlinkat(map, Naam(b).constData(), 0) != 0) Weiger();
     // The name must still be the folder just emptied.
     if (!Zelfde(Stat(bib.fd, n), gezien)) Weiger();
     if (::unlinkat(bib.fd, n.constData(), AT_REMOVEDIR) != 0) Weiger();

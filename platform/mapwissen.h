@@ -21,7 +21,8 @@ struct Gezien {
 Gezien Bekijk(const QString& ouder, const QString& naam);
 
 // What stands in the folder that the delete would leave: hidden entries, folders,
-// links that lead to no file, anything but a file (names in name order).
+// links that lead to no file, anything but a file (names in name order). Our
+// writers' temporaries are not among them: the delete sweeps them.
 QStringList Blijvers(const QString& map);
 
 // Removes entry `naam` of `ouder`, which must still be the entry `gezien` saw: a

@@ -1,5 +1,7 @@
 #include "schijven.h"
 
+#include "schrijven.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -194,12 +196,18 @@ QString SoortVan(const QString& wortel)
 
 bool KanNaamHouden(const QString& soort, const QString& naam)
 {
-    if (naam.size() > 255 || QFile::encodeName(naam).size() > 255) return false;
+    if (naam.size() > 255 || Schrijven::NaarBytes(naam).size() > 255) return false;
     static const QSet<QString> windows = {"vfat", "msdos", "exfat", "ntfs", "ntfs3", "fuseblk"};
     if (!windows.contains(soort)) return true;
     if (naam.endsWith(u'.') || naam.endsWith(u' ')) return false;
-    for (const QChar c : naam)
+    // A name that is not UTF-8 (its stray bytes kept as lone surrogates) has no
+    // form in the UTF-16 names of these file systems.
+    for (qsizetype i = 0; i < naam.size(); ++i) {
+        const QChar c = naam[i];
         if (c.unicode() < 32 || QStringView(u"\"*/:<>?\\|").contains(c)) return false;
+        if (c.isLowSurrogate() && (i == 0 || !naam[i - 1].isHighSurrogate())) return false;
+        if (c.isHighSurrogate() && (i + 1 == naam.size() || !naam[i + 1].isLowSurrogate())) return false;
+    }
     return true;
 }
 

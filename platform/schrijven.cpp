@@ -310,13 +310,42 @@ QString Map::Vind(const QString& naam) const
     const QByteArray exact = NaarBytes(naam);
     struct stat st {};
     if (::fstatat(m_fd, exact.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) return naam;
-    QString gevonden;
-    Doorloop(m_fd, [&](const QByteArray& b) {
-        const QString e = VanBytes(b);
-        if (!IsTijdelijk(e) && e.compare(naam, Qt::CaseInsensitive) == 0 && (gevonden.isEmpty() || e < gevonden))
-            gevonden = e;
-    });
+    struct stat map {};
+    ::fstat(m_fd, &map);
+    if (!m_gelezen || map.st_mtim.tv_sec != m_stand[0] || map.st_mtim.tv_nsec != m_stand[1]) {
+        m_namen.clear();
+        Doorloop(m_fd, [&](const QByteArray& b) { Onthoud(VanBytes(b)); });
+        m_gelezen = true;
+        m_stand[0] = map.st_mtim.tv_sec;
+        m_stand[1] = map.st_mtim.tv_nsec;
+    }
+    const QString gevonden = m_namen.value(naam.toCaseFolded());
+    // Gone since the folder was read (a folder that has no such entry any more).
+    if (!gevonden.isEmpty() && ::fstatat(m_fd, NaarBytes(gevonden).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        m_namen.remove(naam.toCaseFolded());
+        return QString();
+    }
     return gevonden;
+}
+
+void Map::Eigen(const QString& erbij) const
+{
+    if (!m_gelezen) return;
+    if (!erbij.isEmpty()) Onthoud(erbij);
+    struct stat map {};
+    if (::fstat(m_fd, &map) != 0) {
+        m_gelezen = false;
+        return;
+    }
+    m_stand[0] = map.st_mtim.tv_sec;
+    m_stand[1] = map.st_mtim.tv_nsec;
+}
+
+void Map::Onthoud(const QString& naam) const
+{
+    if (IsTijdelijk(naam)) return;
+    QString& e = m_namen[naam.toCaseFolded()];
+    if (e.isEmpty() || naam < e) e = naam;
 }
 
 namespace {
@@ -370,6 +399,7 @@ QByteArray Map::Lees(const QString& naam, qint64 grens) const
 void RuimOp(const Map& map)
 {
     if (!map.IsOpen()) return;
+    map.m_geveegd = true;
     try {
         Doorloop(map.Fd(), [&](const QByteArray& b) {
             if (!b.startsWith(Voorvoegsel) || Levend().contains(b)) return;
@@ -396,6 +426,8 @@ void RuimOp(const Map& map)
     } catch (const VbFout&) {
         // A folder that cannot be read now is swept at a later write.
     }
+    // A deal put back is a name the next lookup must see.
+    map.m_gelezen = false;
 }
 
 // ---- Bestand
@@ -403,7 +435,7 @@ void RuimOp(const Map& map)
 Bestand::Bestand(const Map& map, const QString& naam) : m_map(map)
 {
     ControleerNaam(naam, map.Pad());
-    RuimOp(map);
+    if (!map.m_geveegd) RuimOp(map);
     const QString gevonden = map.Vind(naam);
     m_naam = gevonden.isEmpty() ? naam : gevonden;
     const QString pad = map.PadVan(m_naam);
@@ -422,9 +454,17 @@ Bestand::Bestand(const Map& map, const QString& naam) : m_map(map)
     m_tijdelijk = NieuweTijdelijkeNaam();
     m_fd = ::openat(map.Fd(), m_tijdelijk.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (m_fd < 0) GooiSchrijf(errno, pad);
+    map.Eigen();
     Levend().insert(m_tijdelijk);
     if (modus) ::fchmod(m_fd, modus);
-    Stap("tijdelijk");
+    try {
+        Stap("tijdelijk");
+    } catch (...) {
+        ::close(m_fd);
+        ::unlinkat(map.Fd(), m_tijdelijk.constData(), 0);
+        Levend().remove(m_tijdelijk);
+        throw;
+    }
 }
 
 Bestand::~Bestand()
@@ -433,6 +473,7 @@ Bestand::~Bestand()
     if (!m_tijdelijk.isEmpty()) {
         ::unlinkat(m_map.Fd(), m_tijdelijk.constData(), 0);
         Levend().remove(m_tijdelijk);
+        m_map.Eigen();
     }
 }
 
@@ -461,6 +502,7 @@ void Bestand::Bewaar(bool opSchijf)
     if (::renameat(m_map.Fd(), m_tijdelijk.constData(), m_map.Fd(), naam.constData()) != 0) GooiSchrijf(errno, pad);
     Levend().remove(m_tijdelijk);
     m_tijdelijk.clear();
+    m_map.Eigen(m_naam);
     if (opSchijf) ::fsync(m_map.Fd());
     Stap("hernoemd");
 }
@@ -493,7 +535,7 @@ DealMap::DealMap(const Map& ouder, const QString& naam) : m_ouder(ouder)
 {
     ControleerNaam(naam, ouder.Pad());
     if (IsTijdelijk(naam)) Weiger(ouder.PadVan(naam));
-    RuimOp(ouder);
+    if (!ouder.m_geveegd) RuimOp(ouder);
     const QString gevonden = ouder.Vind(naam);
     m_naam = gevonden.isEmpty() ? naam : gevonden;
     const QString pad = ouder.PadVan(m_naam);
@@ -506,9 +548,17 @@ DealMap::DealMap(const Map& ouder, const QString& naam) : m_ouder(ouder)
     }
     m_tijdelijk = NieuweTijdelijkeNaam();
     if (::mkdirat(ouder.Fd(), m_tijdelijk.constData(), 0777) != 0) GooiSchrijf(errno, pad);
+    ouder.Eigen();
     Levend().insert(m_tijdelijk);
-    m_werk = ouder.OpenIn(QString::fromLatin1(m_tijdelijk));
-    Stap("tijdelijk");
+    try {
+        m_werk = ouder.OpenIn(QString::fromLatin1(m_tijdelijk));
+        Stap("tijdelijk");
+    } catch (...) {
+        m_werk = Map();
+        WisAlles(ouder.Fd(), m_tijdelijk);
+        Levend().remove(m_tijdelijk);
+        throw;
+    }
 }
 
 DealMap::~DealMap()
@@ -517,6 +567,7 @@ DealMap::~DealMap()
     if (!m_tijdelijk.isEmpty()) {
         WisAlles(m_ouder.Fd(), m_tijdelijk);
         Levend().remove(m_tijdelijk);
+        m_ouder.Eigen();
     }
 }
 
@@ -607,6 +658,20 @@ void DealMap::NeemOver()
                        m_ouder.PadVan(Padnamen::InMap(m_naam, naam)));
         m_geschreven << naam;
     }
+    // A link the deal held stays the same link, pointing where it pointed.
+    Doorloop(m_oud.Fd(), [&](const QByteArray& b) {
+        if (b.startsWith('.')) return;
+        struct stat st {};
+        if (::fstatat(m_oud.Fd(), b.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode)) return;
+        const QString naam = VanBytes(b);
+        for (const QString& g : m_geschreven)
+            if (g.compare(naam, Qt::CaseInsensitive) == 0) return;
+        char doel[4096];
+        const ssize_t n = ::readlinkat(m_oud.Fd(), b.constData(), doel, sizeof doel - 1);
+        if (n < 0) Weiger(m_oud.PadVan(naam));
+        doel[n] = 0;
+        if (::symlinkat(doel, m_werk.Fd(), b.constData()) != 0) GooiSchrijf(errno, m_oud.PadVan(naam));
+    });
 }
 
 void DealMap::Bewaar(bool opSchijf)
@@ -638,6 +703,7 @@ void DealMap::Bewaar(bool opSchijf)
         Levend().remove(m_tijdelijk);
         m_tijdelijk.clear();
         m_bewaard = true;
+        m_ouder.Eigen(m_naam);
         if (opSchijf) ::fsync(o);
         Stap("hernoemd");
         return;
@@ -681,8 +747,10 @@ void DealMap::Bewaar(bool opSchijf)
         if (opSchijf) ::fsync(o);
         Stap("gewisseld");
     }
+    m_ouder.Eigen();
     m_oud = Map();
     WisAlles(o, m_tijdelijk);
+    m_ouder.Eigen();
     Levend().remove(m_tijdelijk);
     m_tijdelijk.clear();
     Stap("opgeruimd");

@@ -11,6 +11,7 @@
 // and RuimOp sweeps them away (ours only, by their prefix) before a write.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -59,7 +60,8 @@ public:
     QString PadVan(const QString& naam) const;
 
     // The exact name of the entry equal to `naam` when case is ignored (the exact
-    // name first), or an empty string.
+    // name first), or an empty string. The folder is read again only when it changed
+    // since, other than by our writers through this handle.
     QString Vind(const QString& naam) const;
     // The names of the plain files (not hidden, no links, no temporaries of ours),
     // in name order with letter case ignored. Every name the file system holds,
@@ -72,13 +74,26 @@ public:
     QByteArray Lees(const QString& naam, qint64 grens) const;
 
 private:
+    friend void RuimOp(const Map& map);
+    friend class Bestand;
+    friend class DealMap;
     Map(int fd, QString pad) : m_fd(fd), m_pad(std::move(pad)) {}
+    void Onthoud(const QString& naam) const;
+    // A change of our own to the folder: the name it added, if any, joins the names
+    // read, and the folder's time as it stands now counts as read.
+    void Eigen(const QString& erbij = QString()) const;
     int m_fd = -1;
     QString m_pad;
+    // Names by their case-folded form, read at the first Vind that needs them.
+    mutable QHash<QString, QString> m_namen;
+    mutable bool m_gelezen = false;
+    mutable qint64 m_stand[2] = {0, 0}; // the folder's change time when it was read
+    mutable bool m_geveegd = false;
 };
 
 // Removes our own temporaries (files and folders by their prefix) in the folder.
 // Failures are passed over: a leftover that cannot go now goes at a later sweep.
+// The writers sweep a folder once per handle, before their first write into it.
 void RuimOp(const Map& map);
 
 // A whole file written under a temporary name, taking its real name at Bewaar.
@@ -143,7 +158,8 @@ public:
     void Zet(const QString& bestand, const QByteArray& bytes);
     // Copies plain file `bestand` of `bron` (no link followed) as file `naar`.
     void Kopieer(const Map& bron, const QString& bestand, const QString& naar);
-    // Carries every plain file of the old folder not yet written into the new one.
+    // Carries every plain file of the old folder not yet written into the new one,
+    // and every link as the same link.
     void NeemOver();
     // Names written so far, as they stand in the new folder.
     const QStringList& Geschreven() const { return m_geschreven; }

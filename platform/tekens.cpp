@@ -89,15 +89,17 @@ QStringList LeesRegels(const QString& pad) { return SplitsRegels(Van1252(LeesByt
 
 void SchrijfBytes(const QString& pad, const QByteArray& bytes) { Schrijven::SchrijfBestand(pad, bytes); }
 
-void SchrijfRegels(const QString& pad, const QStringList& regels)
+QByteArray RegelBytes(const QStringList& regels)
 {
     QByteArray bytes;
     for (const QString& r : regels) {
         bytes += Naar1252(r);
         bytes += "\r\n";
     }
-    SchrijfBytes(pad, bytes);
+    return bytes;
 }
+
+void SchrijfRegels(const QString& pad, const QStringList& regels) { SchrijfBytes(pad, RegelBytes(regels)); }
 
 QString ZonderBlanco(const QString& tekst)
 {

@@ -31,6 +31,8 @@ QStringList LeesRegels(const QString& pad);
 void SchrijfBytes(const QString& pad, const QByteArray& bytes);
 // Each line ended by CR LF.
 void SchrijfRegels(const QString& pad, const QStringList& regels);
+// The bytes SchrijfRegels writes, for a writer of a whole deal.
+QByteArray RegelBytes(const QStringList& regels);
 
 // The text without its leading and trailing blanks. Blanks only: a tab, CR or
 // line feed stays, since the deal files and captions keep them as written.

@@ -62,9 +62,16 @@ public:
         Soort soort = Soort::Geen;
         QString naam;
         QString map;
-        bool compleet = false; // contract read and hands a whole deal: may be saved
+        bool compleet = false; // contract, lead and hands a whole deal: may be recorded
         QByteArray vraag, antwoord; // the files as read, written back unchanged
         QString vraagGetoond, antwoordGetoond; // the boxes as the reading filled them
+        // Every file the reading took, by its name in the deal's folder, with the
+        // bytes it read: the save writes these bytes, whatever the file is now.
+        struct Bestand {
+            QString naam;
+            QByteArray bytes;
+        };
+        QList<Bestand> gelezen;
     };
     const Deal& DealOpTafel() const { return m_deal; }
 
@@ -111,7 +118,11 @@ private:
     void LeesDeal(bool bibliotheek);
     void MaakTafelSchoon();
     void ZetUitkomst(const QString& regel, bool bibliotheek);
-    bool LeesHanden(const QString& pad);
+    bool LeesHanden(const QStringList& regels);
+    bool LeiderHeeftUitkomst() const;
+    void VerbergHanden();
+    QByteArray LeesDealBestand(const QString& soort);
+    void OnthoudBieding();
     QString Knip(const QString& tekst);
     void ZoekTroef();
     void LeesSpel(const QString& pad);
@@ -128,6 +139,7 @@ private:
     std::array<std::array<std::array<VbLabel*, 13>, 4>, 4> m_kaart{};
     Deal m_deal;
     int m_uitkomstWind = 0;
+    int m_uitkomstKaart = 0; // the lead's KaartCode, 0 when the lead names no card
     bool m_sluit = false;
     int m_zorpKlikken = 0;
 };

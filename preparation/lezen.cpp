@@ -13,6 +13,7 @@
 #include "twips.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace Bas_Aftarpel;
 using namespace Kaarten;
@@ -56,6 +57,7 @@ void frmTarpel03::KiesZORPSpel(const QString& naam)
         m_deal.naam = naam;
         m_deal.map = SpelMap;
         LeesZORPSpelIn();
+        OnthoudBieding();
         ToonBieding(*this);
         UitkomstVast = true;
     });
@@ -72,6 +74,8 @@ void frmTarpel03::lstAfTarpel_Click()
 {
     if (lstAfTarpel->ListIndex() == -1) return;
     Val(QStringLiteral("frmTarpel03 - lstAftarpel - Click"), [&] {
+        // The save button follows the deal now put on the table, never the last one.
+        cmdOpslaan->setEnabled(false);
         MaakLabelSchoon();
         txtVraag->ZetText(QString());
         txtAntwoord->ZetText(QString());
@@ -101,7 +105,8 @@ void frmTarpel03::lstAfTarpel_Click()
         }
         LeesSpel(spel);
         Herstel();
-        cmdOpslaan->setEnabled(m_deal.compleet);
+        // Only a whole deal whose play was recorded to trick 13 is offered for saving.
+        cmdOpslaan->setEnabled(m_deal.compleet && RijOnderweg() > 13);
         klaar();
     });
 }
@@ -164,6 +169,7 @@ void frmTarpel03::MaakTafelSchoon()
         }
     msfgTarpel->show();
     m_uitkomstWind = 0;
+    m_uitkomstKaart = 0;
 }
 
 void frmTarpel03::LeesDeal(bool bibliotheek)
@@ -174,24 +180,33 @@ void frmTarpel03::LeesDeal(bool bibliotheek)
         Berichten::MsgBox(Onvolledig(SpelNaam), Berichten::Knoppen::OK, Berichten::Icoon::Informatie, windowTitle());
         return;
     }
-    const QStringList contract = Tekens::LeesRegels(DealBestand(QStringLiteral("Contract")));
+    const QStringList contract = Tekens::SplitsRegels(Tekens::Van1252(LeesDealBestand(QStringLiteral("Contract"))));
     lblContract->ZetCaption(contract.value(0));
     lblContract->show();
 
-    const QStringList uitkomst = Tekens::LeesRegels(DealBestand(QStringLiteral("Uitkomst")));
+    const QStringList uitkomst = Tekens::SplitsRegels(Tekens::Van1252(LeesDealBestand(QStringLiteral("Uitkomst"))));
     ZetUitkomst(uitkomst.value(0), bibliotheek);
 
-    if (!LeesHanden(DealBestand(QStringLiteral("handen")))) return;
+    if (!LeesHanden(Tekens::SplitsRegels(Tekens::Van1252(LeesDealBestand(QStringLiteral("handen")))))) return;
 
     // The seat after the leader is to play; the lead's label is the trick's card.
     if (m_uitkomstWind == 0) Gooi(FoutNr::ElementBestaatNiet, QStringLiteral("Control array element '0' doesn't exist"));
+    // A lead that is no card of the leader would be played twice: no deal to record.
+    if (!LeiderHeeftUitkomst()) {
+        VerbergHanden();
+        Berichten::MsgBox(Onvolledig(SpelNaam), Berichten::Knoppen::OK, Berichten::Icoon::Informatie, windowTitle());
+        return;
+    }
     lstKlaar->Clear();
     Lid::ZetTag(lstKlaar, WindLetter(VolgendeWind(m_uitkomstWind)));
     Herstel();
+    // The trump comes with the contract: a question or answer that cannot be read
+    // leaves a deal that records with the right winners.
+    ZoekTroef();
     m_deal.compleet = true;
 
     const auto leesTekst = [&](const char* soort, QByteArray& bewaard) {
-        bewaard = Tekens::LeesBytes(DealBestand(QLatin1String(soort)));
+        bewaard = LeesDealBestand(QLatin1String(soort));
         return Tekens::SplitsRegels(Tekens::Van1252(bewaard));
     };
     txtKnipText->ZetText(QString());
@@ -213,8 +228,46 @@ void frmTarpel03::LeesDeal(bool bibliotheek)
     txtAntwoord->ZetText(bibliotheek ? Knip(tekst) : Knip(Tekens::ZonderBlanco(tekst)));
     m_deal.antwoordGetoond = txtAntwoord->Text();
 
-    ZoekTroef();
-    if (bibliotheek) ToonBieding(*this);
+    if (!bibliotheek) return;
+    OnthoudBieding();
+    ToonBieding(*this);
+}
+
+// A file of the deal on the table, read whole and kept, under its name in the
+// folder, for the save.
+QByteArray frmTarpel03::LeesDealBestand(const QString& soort)
+{
+    const QString pad = DealBestand(soort);
+    const QByteArray bytes = Tekens::LeesBytes(pad);
+    m_deal.gelezen.append({QFileInfo(pad).fileName(), bytes});
+    return bytes;
+}
+
+// The bidding file as the bidding box reads it; the box itself reports a file it
+// cannot read.
+void frmTarpel03::OnthoudBieding()
+{
+    try {
+        if (BestaatBestand(DealBestand(QStringLiteral("bieding"))) == 1) LeesDealBestand(QStringLiteral("bieding"));
+    } catch (const VbFout&) {
+    }
+}
+
+// The lead is a card the leader holds: its suit's labels show its rank.
+bool frmTarpel03::LeiderHeeftUitkomst() const
+{
+    if (m_uitkomstKaart == 0 || m_uitkomstWind < 1 || m_uitkomstWind > 4) return false;
+    const QString rang = RangTeken(RangVanCode(m_uitkomstKaart));
+    for (const VbLabel* l : m_kaart[m_uitkomstWind - 1][KleurVanCode(m_uitkomstKaart)])
+        if (Lid::Visible(l) && l->Caption() == rang) return true;
+    return false;
+}
+
+void frmTarpel03::VerbergHanden()
+{
+    for (int s = 1; s <= 4; ++s)
+        for (int k = 0; k < 4; ++k)
+            for (VbLabel* l : m_kaart[s - 1][k]) l->hide();
 }
 
 // The text cut into the lines the box shows, each ended by CR LF, without the
@@ -248,6 +301,7 @@ void frmTarpel03::ZetUitkomst(const QString& regel, bool bibliotheek)
     lblUitkomstKaart->show();
 
     m_uitkomstWind = u.wind;
+    m_uitkomstKaart = u.code;
     if (u.wind == 0) return;
     msfgTarpel->ZetRow(1);
     msfgTarpel->ZetCol(u.wind);
@@ -257,9 +311,8 @@ void frmTarpel03::ZetUitkomst(const QString& regel, bool bibliotheek)
     if (bibliotheek) UitkomstVast = true;
 }
 
-bool frmTarpel03::LeesHanden(const QString& pad)
+bool frmTarpel03::LeesHanden(const QStringList& regels)
 {
-    const QStringList regels = Tekens::LeesRegels(pad);
     for (int n = 0; n < 16; ++n) {
         if (n >= regels.size()) Gooi(FoutNr::InvoerVoorbijEinde);
         const QString& regel = regels[n];
@@ -292,9 +345,7 @@ bool frmTarpel03::LeesHanden(const QString& pad)
         if (aantal != 13) goed = false;
     }
     if (goed) return true;
-    for (int s = 1; s <= 4; ++s)
-        for (int k = 0; k < 4; ++k)
-            for (VbLabel* l : m_kaart[s - 1][k]) l->hide();
+    VerbergHanden();
     Berichten::MsgBox(Onvolledig(SpelNaam), Berichten::Knoppen::OK, Berichten::Icoon::Informatie, windowTitle());
     return false;
 }

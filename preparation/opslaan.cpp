@@ -1,22 +1,20 @@
-// Saving the recorded play as a prepared deal of the library. Every file is made
-// whole in a hidden folder inside the library first; a new deal is renamed into
-// place in one step, an existing one gets each new file renamed over its old one,
-// so a failed save leaves no half deal and loses no old file.
+// Saving the recorded play as a prepared deal of the library. The whole deal is
+// built by the deal folder writer: a new deal takes its place whole, a deal saved
+// over is exchanged with its new version in one step, and a failed or killed save
+// leaves the old deal as it was.
 
 #include "frmtarpel03.h"
 
 #include "bas_aftarpel.h"
 #include "berichten.h"
-#include "bestanden.h"
 #include "kaarten.h"
 #include "padnamen.h"
 #include "regels.h"
+#include "schrijven.h"
 #include "tekens.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <cstdio>
 
 using namespace Bas_Aftarpel;
 using namespace Kaarten;
@@ -34,6 +32,33 @@ QByteArray TekstBestand(const QString& getoond, const QString& nu, const QByteAr
     if (!t.endsWith(QStringLiteral("\r\n"))) t += QStringLiteral("\r\n");
     return Tekens::Naar1252(t);
 }
+
+// The files of the new deal: each name, in any letter case, gets its bytes once.
+// A file that the old deal holds with these very bytes is carried over as it is,
+// its mode too (so a read-only one refuses nothing); any other is written.
+class NieuwDeal {
+public:
+    explicit NieuwDeal(Schrijven::DealMap& deal) : m_deal(deal) {}
+    bool Heeft(const QString& naam) const { return m_namen.contains(naam, Qt::CaseInsensitive); }
+    void Zet(const QString& naam, const QByteArray& bytes, bool altijd = false)
+    {
+        if (Heeft(naam)) return;
+        m_namen << naam;
+        if (!altijd && m_deal.Bestaat()) {
+            const QString oud = m_deal.Oud().Vind(naam);
+            try {
+                if (!oud.isEmpty() && m_deal.Oud().Lees(oud, bytes.size()) == bytes) return;
+            } catch (const VbFout&) {
+                // No plain file of these bytes: written anew.
+            }
+        }
+        m_deal.Zet(naam, bytes);
+    }
+
+private:
+    Schrijven::DealMap& m_deal;
+    QStringList m_namen;
+};
 
 } // namespace
 
@@ -57,8 +82,7 @@ void frmTarpel03::cmdOpslaan_Click()
         const QString speelNaam = SpelNaam + QStringLiteral(" aftarpel.txt");
         const QString infoNaam = SpelNaam + QStringLiteral(" informatie.txt");
         bool overschrijven = false;
-        const bool mapBestaat = QFileInfo(DoelMap).isDir();
-        if (mapBestaat && BestaatBestand(QDir(DoelMap).filePath(speelNaam)) == 1) {
+        if (QFileInfo(DoelMap).isDir() && BestaatBestand(QDir(DoelMap).filePath(speelNaam)) == 1) {
             overschrijven = true;
             const QString vraag = MetRegels(VulIn(LeesResString(50), SpelNaam));
             if (Berichten::MsgBox(vraag, Berichten::Knoppen::JaNee, Berichten::Icoon::Vraag, windowTitle()) !=
@@ -79,31 +103,38 @@ void frmTarpel03::cmdOpslaan_Click()
         lstInformatie->Clear();
         const QStringList info = LegeInformatie();
         lstInformatie->addItems(info);
-
-        // The new files, whole, in a hidden folder of the library.
-        QTemporaryDir werk(QDir(AftarpelMap).filePath(QStringLiteral(".opslaan-XXXXXX")));
-        if (!werk.isValid()) Gooi(FoutNr::ToegangGeweigerd);
-        const QDir nieuw(werk.path());
         QStringList regels;
         for (int i = 0; i < lstOpslaan->ListCount(); ++i) regels << lstOpslaan->List(i);
-        SchrijfInformatieBestand(nieuw.filePath(infoNaam), info);
-        Tekens::SchrijfRegels(nieuw.filePath(speelNaam), regels);
+
+        // The whole deal: its caption file and play first, so a read-only one of
+        // the old deal refuses the save before anything else is done.
+        const Schrijven::Map biebMap = Schrijven::Map::Open(AftarpelMap);
+        Schrijven::DealMap deal(biebMap, SpelNaam);
+        NieuwDeal bestanden(deal);
+        bestanden.Zet(infoNaam, InformatieBytes(info), true);
+        bestanden.Zet(speelNaam, Tekens::RegelBytes(regels), true);
 
         if (!overschrijven) {
             if (m_deal.soort == Soort::ZORP) {
-                // Regular files of the other program's deal only, no link followed, each
-                // name checked; its own play and caption files are never replaced by them.
-                const QString bron = Padnamen::VindPad(QDir(SpelMap).filePath(m_deal.naam));
-                filSpellen->ZetPath(bron);
-                for (int i = 0; i < filSpellen->ListCount(); ++i) {
-                    const QString naam = filSpellen->List(i);
-                    if (!naam.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) continue;
-                    const QFileInfo fi(QDir(bron).filePath(naam));
-                    if (fi.isSymLink() || !fi.isFile() || !Padnamen::IsVeiligeNaam(naam)) continue;
-                    const QString doel = QStringLiteral("KUF_") + naam;
-                    if (doel.compare(speelNaam, Qt::CaseInsensitive) == 0 || doel.compare(infoNaam, Qt::CaseInsensitive) == 0)
+                // Every text file of the other program's deal, as "KUF_" and its name:
+                // those the reading took with the bytes it read (a link among them
+                // too), the others read as plain files, no link followed, and refused
+                // as damaged when over the size of a deal file. The folder is only
+                // read: one that is a link is read where it leads, as the reading did.
+                const QString echt = QFileInfo(m_deal.map).canonicalFilePath();
+                const Schrijven::Map bron = Schrijven::Map::Open(echt.isEmpty() ? m_deal.map : echt);
+                QStringList namen = bron.Bestanden();
+                for (const Deal::Bestand& g : m_deal.gelezen)
+                    if (!namen.contains(g.naam)) namen << g.naam;
+                for (const QString& naam : namen) {
+                    if (!naam.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) || !Padnamen::IsVeiligeNaam(naam))
                         continue;
-                    Tekens::SchrijfBytes(nieuw.filePath(doel), Tekens::LeesBytes(fi.filePath()));
+                    // Its own play and caption files are never replaced by them.
+                    const QString doel = QStringLiteral("KUF_") + naam;
+                    if (bestanden.Heeft(doel)) continue;
+                    const auto g = std::find_if(m_deal.gelezen.cbegin(), m_deal.gelezen.cend(),
+                                                [&](const Deal::Bestand& b) { return b.naam == naam; });
+                    bestanden.Zet(doel, g != m_deal.gelezen.cend() ? g->bytes : bron.Lees(naam, Tekens::MaxBestandsGrootte));
                 }
             }
         } else {
@@ -111,26 +142,29 @@ void frmTarpel03::cmdOpslaan_Click()
             const auto schrijf = [&](const char* soort, const QString& getoond, const VbTextBox* vak,
                                      const QByteArray& gelezen) {
                 if (gelezen.isNull() && vak->Text() == getoond) return;
-                Tekens::SchrijfBytes(nieuw.filePath(SpelNaam + u' ' + QLatin1String(soort) + QStringLiteral(".txt")),
-                                     TekstBestand(getoond, vak->Text(), gelezen));
+                bestanden.Zet(SpelNaam + u' ' + QLatin1String(soort) + QStringLiteral(".txt"),
+                              TekstBestand(getoond, vak->Text(), gelezen));
             };
             schrijf("Vraag", m_deal.vraagGetoond, txtVraag, m_deal.vraag);
             schrijf("Antwoord", m_deal.antwoordGetoond, txtAntwoord, m_deal.antwoord);
         }
-
-        if (!mapBestaat && !QFileInfo::exists(DoelMap)) {
-            // A new deal appears whole or not at all.
-            Bestanden::HernoemZonderVervangen(werk.path(), DoelMap);
-            werk.setAutoRemove(false);
-        } else {
-            if (QFileInfo(DoelMap).isSymLink() || !QFileInfo(DoelMap).isDir()) Gooi(FoutNr::ToegangGeweigerd);
-            // Each file replaces the one of its kind, whatever its letter case.
-            for (const QString& naam : nieuw.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-                const QString doel = Padnamen::VindPad(QDir(DoelMap).filePath(naam));
-                if (std::rename(QFile::encodeName(nieuw.filePath(naam)).constData(),
-                                QFile::encodeName(doel).constData()) != 0)
-                    Gooi(FoutNr::ToegangGeweigerd);
-            }
+        // A prepared deal saved over itself keeps the files it was read from with
+        // the bytes read, whatever they are now (a link becomes a file of its own).
+        if (m_deal.soort == Soort::Bibliotheek && Padnamen::VindPad(m_deal.map) == DoelMap)
+            for (const Deal::Bestand& g : m_deal.gelezen) bestanden.Zet(g.naam, g.bytes);
+        // Every other file of the old deal goes along.
+        const bool vervangt = deal.Bestaat();
+        if (vervangt) deal.NeemOver();
+        deal.Bewaar();
+        // A deal saved over one the list shows leaves the library's deals as they
+        // were: the list loses its selection as a fresh listing would, without
+        // listing thousands of deals again.
+        if (vervangt) {
+            for (int i = 0; i < lstAfTarpel->ListCount(); ++i)
+                if (lstAfTarpel->List(i) == deal.Naam()) {
+                    lstAfTarpel->ZetListIndex(-1);
+                    return;
+                }
         }
         LeesAftarpelSpellen();
     });

@@ -12,6 +12,12 @@
 #include <QDir>
 #include <QtTest>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 using namespace Bas_Aftarpel;
 
 namespace {
@@ -51,6 +57,41 @@ frmTarpel04* Open(const QString& deal)
 }
 
 frmTarpel01* Hoofd() { return qobject_cast<frmTarpel01*>(Vensters::Geladen(QStringLiteral("frmTarpel01"))); }
+
+// Every entry of a folder by its bytes, hidden ones too, in byte order.
+QList<QByteArray> Namen(const QString& map)
+{
+    QList<QByteArray> uit;
+    if (DIR* d = ::opendir(QFile::encodeName(map).constData())) {
+        while (const dirent* e = ::readdir(d))
+            if (qstrcmp(e->d_name, ".") && qstrcmp(e->d_name, "..")) uit.append(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(uit.begin(), uit.end());
+    return uit;
+}
+
+// A file or folder that nothing may rename or remove (chattr +i), undone at the end.
+struct Onveranderlijk {
+    QByteArray pad;
+    bool gelukt = false;
+    static bool Zet(const QByteArray& pad, bool aan)
+    {
+        const int fd = ::open(pad.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return false;
+        int vlaggen = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &vlaggen) == 0;
+        vlaggen = aan ? (vlaggen | FS_IMMUTABLE_FL) : (vlaggen & ~FS_IMMUTABLE_FL);
+        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &vlaggen) == 0;
+        ::close(fd);
+        return ok;
+    }
+    explicit Onveranderlijk(const QString& p) : pad(QFile::encodeName(p)) { gelukt = Zet(pad, true); }
+    ~Onveranderlijk()
+    {
+        if (gelukt) Zet(pad, false);
+    }
+};
 
 } // namespace
 
@@ -303,6 +344,87 @@ private slots:
         QCOMPARE(TestHulp::LeesBestand(QDir(BibliotheekMap()).filePath(QStringLiteral("KUF_Spel 001/KUF_Spel 002 b.txt"))),
                  QByteArray("KUF_Spel 002 b.txt"));
         QCOMPARE(Lijst(f->lstAfTarpel), QStringList{"KUF_Spel 001"});
+    }
+
+    void bestandsnaamBuitenUtf8()
+    {
+        TestHulp::Omgeving o;
+        MaakSpel(QStringLiteral("KUF_Spel 012"));
+        const QString map = QDir(BibliotheekMap()).filePath(QStringLiteral("KUF_Spel 012"));
+        const QByteArray vreemd = QFile::encodeName(map) + "/KUF_Spel 012 \xff\xfe.txt";
+        TestHulp::SchrijfBestand(QFile::decodeName(QFile::encodeName(map) + "/tijdelijk"), "vreemd");
+        QCOMPARE(::rename(QFile::encodeName(map + QStringLiteral("/tijdelijk")).constData(), vreemd.constData()), 0);
+        auto* f = Open(QStringLiteral("KUF_Spel 012"));
+        f->txtSpelNummer->ZetText(QStringLiteral("13"));
+        f->cmdHerbenoem->click();
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+        const QString nieuw = QDir(BibliotheekMap()).filePath(QStringLiteral("KUF_Spel 013"));
+        QCOMPARE(Namen(nieuw), (QList<QByteArray>{"KUF_Spel 013 Contract.txt", "KUF_Spel 013 aftarpel.txt",
+                                                  "KUF_Spel 013 informatie.txt", "KUF_Spel 013 \xff\xfe.txt"}));
+        QCOMPARE(Namen(BibliotheekMap()), QList<QByteArray>{"KUF_Spel 013"});
+    }
+
+    void andereItemsGaanMee()
+    {
+        TestHulp::Omgeving o;
+        MaakSpel(QStringLiteral("Spel 003"));
+        const QDir map(QDir(BibliotheekMap()).filePath(QStringLiteral("Spel 003")));
+        TestHulp::SchrijfBestand(map.filePath(QStringLiteral(".verborgen")), "v");
+        TestHulp::SchrijfBestand(map.filePath(QStringLiteral("sub/Spel 003 sub.txt")), "s");
+        QFile::link(QStringLiteral("Spel 003 aftarpel.txt"), map.filePath(QStringLiteral("Spel 003 link.txt")));
+        auto* f = Open(QStringLiteral("Spel 003"));
+        f->txtEigenSpelnummer->ZetText(QStringLiteral("5"));
+        f->cmdHerbenoem->click();
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+        const QString nieuw = QDir(BibliotheekMap()).filePath(QStringLiteral("Spel 005"));
+        // A link keeps its name and what it points at; the rest goes along untouched.
+        QCOMPARE(Namen(nieuw), (QList<QByteArray>{".verborgen", "Spel 003 link.txt", "Spel 005 Contract.txt",
+                                                  "Spel 005 aftarpel.txt", "Spel 005 informatie.txt", "sub"}));
+        QCOMPARE(QFileInfo(QDir(nieuw).filePath(QStringLiteral("Spel 003 link.txt"))).symLinkTarget().isEmpty(), false);
+        QCOMPARE(TestHulp::LeesBestand(QDir(nieuw).filePath(QStringLiteral("sub/Spel 003 sub.txt"))), QByteArray("s"));
+        QCOMPARE(Namen(BibliotheekMap()), QList<QByteArray>{"Spel 005"});
+    }
+
+    // A file that cannot go along leaves the deal as it was: no folder of the new
+    // name, the old names exact (beside a deal equal in all but letter case), and
+    // nothing of ours left in the library.
+    void bestandDatNietMeeKan()
+    {
+        TestHulp::Omgeving o;
+        MaakSpel(QStringLiteral("Spel 003"));
+        MaakSpel(QStringLiteral("spel 003"));
+        const QString map = QDir(BibliotheekMap()).filePath(QStringLiteral("Spel 003"));
+        const QList<QByteArray> voor = Namen(map);
+        Onveranderlijk vast(QDir(map).filePath(QStringLiteral("Spel 003 informatie.txt")));
+        if (!vast.gelukt) QSKIP("this file system keeps no immutable flag here");
+        auto* f = Open(QStringLiteral("Spel 003"));
+        f->txtEigenSpelnummer->ZetText(QStringLiteral("5"));
+        f->cmdHerbenoem->click();
+        QCOMPARE(FoutInfo.FoutIn, QStringLiteral("frmTarpel04 - cmdHerbenoem - Click"));
+        QCOMPARE(FoutInfo.FoutNummer, 75.0);
+        QVERIFY2(FoutInfo.FoutNaam.contains(QStringLiteral("Spel 003 informatie.txt")), qPrintable(FoutInfo.FoutNaam));
+        QCOMPARE(Namen(BibliotheekMap()), (QList<QByteArray>{"Spel 003", "spel 003"}));
+        QCOMPARE(Namen(map), voor);
+        QCOMPARE(Namen(QDir(BibliotheekMap()).filePath(QStringLiteral("spel 003"))).size(), 3);
+    }
+
+    // What cannot follow once the deal has its new name is reported with where it is.
+    void achtergeblevenWordtGemeld()
+    {
+        TestHulp::Omgeving o;
+        MaakSpel(QStringLiteral("Spel 003"));
+        const QString map = QDir(BibliotheekMap()).filePath(QStringLiteral("Spel 003"));
+        QDir().mkpath(QDir(map).filePath(QStringLiteral("vast")));
+        Onveranderlijk vast(QDir(map).filePath(QStringLiteral("vast")));
+        if (!vast.gelukt) QSKIP("this file system keeps no immutable flag here");
+        auto* f = Open(QStringLiteral("Spel 003"));
+        f->txtEigenSpelnummer->ZetText(QStringLiteral("5"));
+        f->cmdHerbenoem->click();
+        QCOMPARE(FoutInfo.FoutNummer, 75.0);
+        QVERIFY2(FoutInfo.FoutNaam.contains(QStringLiteral("vast stayed in ") + map), qPrintable(FoutInfo.FoutNaam));
+        QCOMPARE(Namen(BibliotheekMap()), (QList<QByteArray>{"Spel 003", "Spel 005"}));
+        QCOMPARE(Namen(map), QList<QByteArray>{"vast"});
+        QCOMPARE(Namen(QDir(BibliotheekMap()).filePath(QStringLiteral("Spel 005"))).size(), 3);
     }
 
     void sorteerVak()

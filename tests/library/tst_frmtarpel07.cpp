@@ -7,12 +7,18 @@
 #include "frmtarpel01.h"
 #include "frmtarpel07.h"
 #include "machinehulp.h"
+#include "mapwissen.h"
+#include "schrijven.h"
 #include "testhulp.h"
 #include "vensters.h"
 
 #include <QDir>
 #include <QtTest>
 
+#include <dirent.h>
+
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace Bas_Aftarpel;
@@ -47,6 +53,59 @@ QStringList Gekozen(const VbList* l)
         if (l->item(i)->isSelected()) uit << l->List(i);
     return uit;
 }
+
+// Every entry under a folder, hidden ones too, by its bytes, with "/" after a folder.
+QStringList Alles(const QString& map, const QString& voor = {})
+{
+    QStringList uit;
+    const QByteArray pad = QFile::encodeName(map);
+    if (DIR* d = ::opendir(pad.constData())) {
+        while (const dirent* e = ::readdir(d)) {
+            if (!std::strcmp(e->d_name, ".") || !std::strcmp(e->d_name, "..")) continue;
+            const QString naam = voor + Schrijven::VanBytes(e->d_name);
+            if (e->d_type == DT_DIR) {
+                uit << naam + u'/';
+                uit << Alles(map + u'/' + Schrijven::VanBytes(e->d_name), naam + u'/');
+            } else {
+                uit << naam;
+            }
+        }
+        ::closedir(d);
+    }
+    std::sort(uit.begin(), uit.end());
+    return uit;
+}
+
+bool HeeftTijdelijk(const QString& map)
+{
+    for (const QString& naam : Alles(map))
+        for (const QString& deel : naam.split(u'/'))
+            if (Schrijven::IsTijdelijk(deel)) return true;
+    return false;
+}
+
+void SchrijfBytes(const QByteArray& pad, const QByteArray& inhoud)
+{
+    const int fd = ::open(pad.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, inhoud.constData(), size_t(inhoud.size())), ssize_t(inhoud.size()));
+    ::close(fd);
+}
+
+QByteArray LeesBytes(const QByteArray& pad)
+{
+    char buf[256];
+    const int fd = ::open(pad.constData(), O_RDONLY | O_CLOEXEC);
+    const ssize_t n = fd < 0 ? 0 : ::read(fd, buf, sizeof buf);
+    if (fd >= 0) ::close(fd);
+    return QByteArray(buf, n > 0 ? n : 0);
+}
+
+// Removes the writers' step hook whatever way a test ends.
+struct Haak {
+    explicit Haak(std::function<void(const char*)> h) { Schrijven::ZetStapHaak(std::move(h)); }
+    ~Haak() { Schrijven::ZetStapHaak({}); }
+};
 
 frmTarpel07* Open()
 {
@@ -409,6 +468,187 @@ private slots:
         f->cmdExporteer->click();
         QCOMPARE(FoutInfo.FoutNummer, 75.0);
         QCOMPARE(TestHulp::LeesBestand(QDir(z.usb).filePath(QStringLiteral("KUF_Spel 001"))), QByteArray("een bestand"));
+    }
+
+    // A folder swapped for a link while a copy runs is never followed: what the
+    // copy writes stays on the stick, and nothing lands in the folder linked to.
+    void linkTijdensKopie_data()
+    {
+        QTest::addColumn<QString>("wat");
+        QTest::addColumn<double>("fout");
+        QTest::newRow("bestaand spel") << "KUF_Spellen/KUF_Spel 001" << 75.0;
+        QTest::newRow("nieuw spel") << "KUF_Spellen/KUF_Spel 002" << 75.0;
+        QTest::newRow("uitwisselmap") << "KUF_Spellen" << 0.0;
+    }
+
+    void linkTijdensKopie()
+    {
+        QFETCH(QString, wat);
+        QFETCH(double, fout);
+        Opzet z;
+        MaakSpel(z.usb, QStringLiteral("KUF_Spel 001"), "oud");
+        const QString buiten = z.o.Pad(QStringLiteral("buiten"));
+        QDir().mkpath(buiten);
+        auto* f = Open();
+        Kies(f->lstExporteer, {"KUF_Spel 001", "KUF_Spel 002"});
+        const QString pad = QDir(z.stick).filePath(wat);
+        bool gedaan = false;
+        const Haak haak([&](const char* stap) {
+            if (gedaan || std::strcmp(stap, "tijdelijk") != 0) return;
+            gedaan = true;
+            if (QFileInfo::exists(pad)) QVERIFY(QDir().rename(pad, QDir(z.stick).filePath(QStringLiteral("echt"))));
+            QVERIFY(QFile::link(buiten, pad));
+        });
+        f->cmdExporteer->click();
+        QVERIFY(gedaan);
+        // The exchange folder as a link is refused when the stick is listed again.
+        QCOMPARE(FoutInfo.FoutIn, fout ? QStringLiteral("frmTarpel07 - cmdExporteer - Click")
+                                       : QStringLiteral("frmTarpel07 - General - LeesImporteer"));
+        QCOMPARE(FoutInfo.FoutNummer, fout ? fout : 75.0);
+        QCOMPARE(Alles(buiten), QStringList());
+        QVERIFY(QFileInfo(pad).isSymLink());
+        QVERIFY(!HeeftTijdelijk(z.stick));
+        if (wat.endsWith(QStringLiteral("001"))) {
+            // The deal that was there is whole, wherever it was moved.
+            QCOMPARE(TestHulp::LeesBestand(QDir(z.stick).filePath(QStringLiteral("echt/KUF_Spel 001 aftarpel.txt"))),
+                     QByteArray("oud aftarpel.txt"));
+        }
+        if (fout == 0.0) {
+            // The copy went on into the folder it had opened.
+            QCOMPARE(Alles(QDir(z.stick).filePath(QStringLiteral("echt"))).size(), 8);
+        }
+    }
+
+    // A copy cut short leaves every deal on the stick as it was or whole as copied.
+    void afgebrokenKopie_data()
+    {
+        QTest::addColumn<QString>("stap");
+        QTest::newRow("geschreven") << "geschreven";
+        QTest::newRow("op schijf") << "op schijf";
+    }
+
+    void afgebrokenKopie()
+    {
+        QFETCH(QString, stap);
+        Opzet z;
+        MaakSpel(z.usb, QStringLiteral("KUF_Spel 002"), "oud");
+        TestHulp::SchrijfBestand(QDir(z.usb).filePath(QStringLiteral("KUF_Spel 002/KUF_Spel 002 extra.txt")), "extra");
+        const QStringList voor = Alles(z.usb);
+        auto* f = Open();
+        f->chkSelecteerExporteer->click();
+        int keer = 0;
+        const Haak haak([&](const char* s) {
+            // The first deal goes through; the second, already on the stick, fails.
+            if (s == stap && ++keer == 2) Gooi(FoutNr::ToegangGeweigerd);
+        });
+        f->cmdExporteer->click();
+        QCOMPARE(FoutInfo.FoutNummer, 75.0);
+        QStringList na = Alles(z.usb);
+        QCOMPARE(na.filter(QStringLiteral("KUF_Spel 002")), voor.filter(QStringLiteral("KUF_Spel 002")));
+        QCOMPARE(TestHulp::LeesBestand(QDir(z.usb).filePath(QStringLiteral("KUF_Spel 002/KUF_Spel 002 aftarpel.txt"))),
+                 QByteArray("oud aftarpel.txt"));
+        QCOMPARE(na.filter(QStringLiteral("KUF_Spel 001")).size(), 4);
+        QVERIFY(na.filter(QStringLiteral("Spel 003")).isEmpty());
+        QVERIFY(!HeeftTijdelijk(z.stick));
+        QCOMPARE(Gekozen(f->lstExporteer), (QStringList{"KUF_Spel 002", "Spel 003"}));
+    }
+
+    // Every file a copy cannot carry is named, and nothing of its deal is copied.
+    void bestandDatNietMeeKan_data()
+    {
+        QTest::addColumn<bool>("export_");
+        QTest::addColumn<QByteArray>("naam");
+        QTest::addColumn<bool>("mee");
+        QTest::newRow("dubbele punt") << true << QByteArray(":x.txt") << false;
+        QTest::newRow("backslash") << true << QByteArray("a\\b.txt") << false;
+        QTest::newRow("stuurteken") << true << QByteArray("c\x01.txt") << false;
+        QTest::newRow("vraagteken") << true << QByteArray("q?.txt") << false;
+        QTest::newRow("geen utf-8") << true << QByteArray("\xff\xfe.txt") << false;
+        QTest::newRow("naar de bibliotheek") << false << QByteArray("a\\b:\x01.txt") << true;
+        QTest::newRow("geen utf-8 naar de bibliotheek") << false << QByteArray("\xff\xfe.txt") << true;
+    }
+
+    void bestandDatNietMeeKan()
+    {
+        QFETCH(bool, export_);
+        QFETCH(QByteArray, naam);
+        QFETCH(bool, mee);
+        Opzet z;
+        const QString deal = QStringLiteral("Spel 010");
+        const QString van = QDir(export_ ? BibliotheekMap() : z.usb).filePath(deal);
+        const QString naar = QDir(export_ ? z.usb : BibliotheekMap()).filePath(deal);
+        MaakSpel(QFileInfo(van).path(), deal);
+        SchrijfBytes(QFile::encodeName(van) + '/' + naam, "vreemd");
+        auto* f = Open();
+        Kies(export_ ? f->lstExporteer : f->lstImporteer, {deal});
+        (export_ ? f->cmdExporteer : f->cmdImporteer)->click();
+        if (mee) {
+            QVERIFY(FoutInfo.FoutIn.isEmpty());
+            QCOMPARE(Alles(naar), Alles(van));
+            QCOMPARE(LeesBytes(QFile::encodeName(naar) + '/' + naam), QByteArray("vreemd"));
+        } else {
+            QCOMPARE(FoutInfo.FoutNummer, 75.0);
+            QVERIFY2(FoutInfo.FoutNaam.contains(Schrijven::VanBytes(naam)), qPrintable(FoutInfo.FoutNaam));
+            QVERIFY(!QFileInfo::exists(naar));
+            QVERIFY(!HeeftTijdelijk(z.stick));
+        }
+    }
+
+    // A name of 253 bytes, the most a file system holds but two, is copied.
+    void langeNaam()
+    {
+        Opzet z;
+        QString naam;
+        for (int i = 0; i < 83; ++i) naam += QChar(0x4E00 + i);
+        naam += QStringLiteral(".txt");
+        QCOMPARE(naam.toUtf8().size(), 253);
+        TestHulp::SchrijfBestand(QDir(BibliotheekMap()).filePath(QStringLiteral("Spel 003/") + naam), "lang");
+        auto* f = Open();
+        Kies(f->lstExporteer, {"Spel 003"});
+        f->cmdExporteer->click();
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+        QCOMPARE(TestHulp::LeesBestand(QDir(z.usb).filePath(QStringLiteral("Spel 003/") + naam)), QByteArray("lang"));
+        QCOMPARE(Inhoud(QDir(z.usb).filePath(QStringLiteral("Spel 003"))).size(), 4);
+    }
+
+    // Two deals of one copy equal but for letter case: neither goes into the other.
+    void hoofdletterBotsing()
+    {
+        Opzet z;
+        MaakSpel(z.usb, QStringLiteral("KUF_Spel 061"), "groot");
+        MaakSpel(z.usb, QStringLiteral("kuf_spel 061"), "klein");
+        auto* f = Open();
+        f->chkSelecteerImporteer->click();
+        f->cmdImporteer->click();
+        QCOMPARE(FoutInfo.FoutNummer, 58.0);
+        QVERIFY2(FoutInfo.FoutNaam.contains(QStringLiteral("KUF_Spel 061")) &&
+                     FoutInfo.FoutNaam.contains(QStringLiteral("kuf_spel 061")),
+                 qPrintable(FoutInfo.FoutNaam));
+        QCOMPARE(Inhoud(BibliotheekMap()), (QStringList{"KUF_Spel 001", "KUF_Spel 002", "Spel 003"}));
+        QCOMPARE(Gekozen(f->lstImporteer).size(), 2);
+        // One of them alone goes into a deal of that name in any letter case.
+        FoutInfo = {};
+        Vensters::Ontlaad(QStringLiteral("frmTarpel08"));
+        MaakSpel(BibliotheekMap(), QStringLiteral("KUF_Spel 061"), "bieb");
+        Kies(f->lstImporteer, {"KUF_Spel 061"});
+        f->cmdImporteer->click();
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+        QCOMPARE(TestHulp::LeesBestand(QDir(BibliotheekMap()).filePath(QStringLiteral("KUF_Spel 061/KUF_Spel 061 aftarpel.txt"))),
+                 QByteArray("klein aftarpel.txt"));
+        QVERIFY(!QFileInfo::exists(QDir(BibliotheekMap()).filePath(QStringLiteral("kuf_spel 061"))));
+    }
+
+    // A deal that holds only what a write cut short left of ours can be deleted.
+    void tijdelijkeResten()
+    {
+        Opzet z;
+        const QString deal = QDir(BibliotheekMap()).filePath(QStringLiteral("Spel 003"));
+        TestHulp::SchrijfBestand(deal + QStringLiteral("/") + QLatin1String(Schrijven::Voorvoegsel) + QStringLiteral("1-1"), "rest");
+        QDir().mkpath(deal + QStringLiteral("/") + QLatin1String(Schrijven::Voorvoegsel) + QStringLiteral("1-2"));
+        QVERIFY(MapWissen::Blijvers(deal).isEmpty());
+        const MapWissen::Gezien gezien = MapWissen::Bekijk(BibliotheekMap(), QStringLiteral("Spel 003"));
+        MapWissen::Verwijder(BibliotheekMap(), QStringLiteral("Spel 003"), gezien);
+        QVERIFY(!QFileInfo::exists(deal));
     }
 
     void hoofdvensterWeerActief()

@@ -341,6 +341,7 @@ private slots:
             SchrijfBestand(Pad("bieb/" + oudeNaam + "/" + oudeNaam + " aftarpel.txt"), "oude slagen");
             SchrijfBestand(Pad("bieb/" + oudeNaam + "/" + oudeNaam + " vraag.txt"), "oude vraag");
         }
+        if (geval == "oud") QFile::link(Pad("buiten/x.txt"), Pad("bieb/KUF_Spel 1/KUF_Spel 1 bieding.txt"));
         if (geval == "alleen lezen")
             ::chmod(QFile::encodeName(Pad("bieb/KUF_Spel 1/KUF_Spel 1 aftarpel.txt")).constData(), 0444);
         if (geval == "alleen lezen overgenomen")
@@ -384,6 +385,7 @@ private slots:
             verwacht[oudeNaam + "/kuf_spel 1 aftarpel.txt"] = "nieuwe slagen";
         }
         if (oud) verwacht[oudeNaam + "/" + oudeNaam + " vraag.txt"] = "oude vraag";
+        if (geval == "oud") verwacht["KUF_Spel 1/KUF_Spel 1 bieding.txt"] = "->" + QFile::encodeName(Pad("buiten/x.txt"));
         QCOMPARE(Inhoud(Pad("bieb")), verwacht);
         QCOMPARE(Modus(Pad(m + "KUF_Spel 1 handen.txt")), mode_t(0666 & ~Umask()));
         QCOMPARE(Modus(Pad("bieb/" + oudeNaam)), mode_t(0777 & ~Umask()));
@@ -399,6 +401,24 @@ private slots:
         SchrijfBestand(Pad("SPEL 1/SPEL 1 vraag.txt"), "ander");
         QCOMPARE(FoutVan([&] { deal.Bewaar(false); }), 58);
         QCOMPARE(LeesBestand(Pad("SPEL 1/SPEL 1 vraag.txt")), QByteArray("ander"));
+    }
+
+    void afgebrokenBijBegin()
+    {
+        // A writer that fails as its temporary is made leaves nothing, and a later
+        // sweep in the same process is not held back by it.
+        Schrijven::ZetStapHaak([](const char* s) {
+            if (std::strcmp(s, "tijdelijk") == 0) throw VbFout(75, QString());
+        });
+        const Schrijven::Map map = Schrijven::Map::Open(m_map.path());
+        QCOMPARE(FoutVan([&] { Schrijven::SchrijfBestand(map, "x.txt", "x"); }), 75);
+        QCOMPARE(FoutVan([&] { Schrijven::DealMap deal(map, "Spel 1"); }), 75);
+        QVERIFY(Inhoud(m_map.path()).isEmpty());
+        Schrijven::ZetStapHaak({});
+        Schrijven::DealMap deal(map, "Spel 1");
+        deal.Zet("Spel 1 vraag.txt", "v");
+        deal.Bewaar(false);
+        QCOMPARE(Inhoud(m_map.path()).keys(), (QStringList{"Spel 1", "Spel 1/Spel 1 vraag.txt"}));
     }
 
     void dealMapLangeNaam()

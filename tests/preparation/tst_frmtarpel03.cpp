@@ -553,8 +553,8 @@ private slots:
         QTest::newRow("lead suit digit 7") << "Uitkomst" << QByteArray("West - 7Vrouw\r\n") << false << false;
         QTest::newRow("hands missing") << "handen" << QByteArray() << false << false;
         QTest::newRow("hands short") << "handen" << QByteArray("762\r\nH953\r\n") << true << false;
-        QTest::newRow("question missing") << "vraag" << QByteArray() << true << false;
-        QTest::newRow("answer missing") << "antwoord" << QByteArray() << true << false;
+        QTest::newRow("question missing") << "vraag" << QByteArray() << true << true;
+        QTest::newRow("answer missing") << "antwoord" << QByteArray() << true << true;
     }
     void slechteInvoer()
     {
