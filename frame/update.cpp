@@ -7,6 +7,7 @@
 #include "netwerk.h"
 #include "padnamen.h"
 #include "profiel.h"
+#include "schrijven.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,11 +148,16 @@ bool ControleerUpdate()
 {
     WebsiteBereikbaar = false;
     if (!InternetAanwezig()) return false;
-    const QString doel = Padnamen::VindPad(QDir(Padnamen::ProgrammaMap()).filePath(QStringLiteral("actueleversie.txt")));
     Netwerk::Grenzen grenzen;
     grenzen.wachtMs = WachtVersieMs;
     grenzen.maxBytes = MaxVersieBytes;
-    WebsiteBereikbaar = Netwerk::HaalNaarBestand(QUrl(AdresVersieBestand()), doel, grenzen);
+    try {
+        const Schrijven::Map programma = Schrijven::Map::Open(Padnamen::ProgrammaMap());
+        WebsiteBereikbaar =
+            Netwerk::HaalNaarBestand(QUrl(AdresVersieBestand()), programma, QStringLiteral("actueleversie.txt"), grenzen);
+    } catch (const VbFout&) {
+        // A program folder we cannot write into: the file was not fetched.
+    }
     return WebsiteBereikbaar;
 }
 
@@ -163,10 +169,19 @@ QString InstallatieBestand()
 Uitkomst HaalInstallatie(QWidget* venster)
 {
     Installer().Sluit();
-    QString map = QDir(Padnamen::ProgrammaMap()).filePath(QStringLiteral("Update"));
-    MaakMappen(map);
-    const QString doel = InstallatieBestand();
-    if (BestaatBestand(doel) == 1 && !QFile::remove(doel)) Gooi(FoutNr::ToegangGeweigerd);
+    // The Update folder is made when missing, and refused (75) when it is a link:
+    // nothing is written outside the program folder.
+    const Schrijven::Map programma = Schrijven::Map::Open(Padnamen::ProgrammaMap());
+    const QString mapNaam = programma.Vind(QStringLiteral("Update"));
+    const Schrijven::Map map = programma.MaakIn(mapNaam.isEmpty() ? QStringLiteral("Update") : mapNaam);
+    const QString naam = QStringLiteral("tarpelupdate.exe");
+    // An older installer with content goes first; a link of that name is no
+    // installer, and the writer replaces it by a file of its own.
+    const QString oud = map.Vind(naam);
+    struct stat st {};
+    if (!oud.isEmpty() && ::fstatat(map.Fd(), Schrijven::NaarBytes(oud).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode) && st.st_size > 0 && ::unlinkat(map.Fd(), Schrijven::NaarBytes(oud).constData(), 0) != 0)
+        Gooi(FoutNr::ToegangGeweigerd);
     if (venster) venster->repaint();
 
     const QUrl adres(AdresInstallatie());
@@ -176,7 +191,7 @@ Uitkomst HaalInstallatie(QWidget* venster)
     grenzen.minPerStilte = MinInstallatieBytes;
     {
         Voortgang voortgang(venster);
-        if (!Netwerk::HaalNaarBestand(adres, doel, grenzen, &voortgang.volger))
+        if (!Netwerk::HaalNaarBestand(adres, map, naam, grenzen, &voortgang.volger))
             return voortgang.volger.IsGestopt() ? Uitkomst::Gestopt : Uitkomst::NietGehaald;
     }
 
@@ -187,15 +202,16 @@ Uitkomst HaalInstallatie(QWidget* venster)
     klein.maxBytes = MaxHandtekening;
     const auto handtekening = Netwerk::HaalOp(handtekeningAdres, klein);
     // The bytes checked are those of the file held open from here to the start.
-    const int fd = ::open(QFile::encodeName(doel).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const QByteArray echteNaam = Schrijven::NaarBytes(map.Vind(naam));
+    const int fd = ::openat(map.Fd(), echteNaam.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0 && handtekening && Handtekening::IsEchtBestand(fd, *handtekening, PubliekeSleutel())) {
         Installer().fd = fd;
-        Installer().pad = doel;
+        Installer().pad = map.PadVan(Schrijven::VanBytes(echteNaam));
         return Uitkomst::Gecontroleerd;
     }
     if (fd >= 0) ::close(fd);
     // Not the maker's, or not provably: such a file is never started.
-    QFile::remove(doel);
+    ::unlinkat(map.Fd(), echteNaam.constData(), 0);
     return Uitkomst::NietGehaald;
 }
 

@@ -1,14 +1,16 @@
 #include "netwerk.h"
 
+#include "schrijven.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace Netwerk {
@@ -171,16 +173,38 @@ void Volger::Stop()
     if (m_breekAf) m_breekAf();
 }
 
-bool HaalNaarBestand(const QUrl& adres, const QString& doel, const Grenzen& grenzen, Volger* volger)
+bool HaalNaarBestand(const QUrl& adres, const Schrijven::Map& map, const QString& naam, const Grenzen& grenzen,
+                     Volger* volger)
 {
-    QSaveFile bestand(doel);
-    if (!bestand.open(QIODevice::WriteOnly)) return false;
-    const auto schrijf = [&](const QByteArray& stuk) { return bestand.write(stuk) == stuk.size(); };
-    if (!Haal(adres, schrijf, grenzen, volger)) {
-        bestand.cancelWriting();
+    if (!adres.isValid() || !IsToegestaanAdres(adres)) return false;
+    try {
+        Schrijven::Bestand bestand(map, naam);
+        const auto schrijf = [&](const QByteArray& stuk) {
+            try {
+                bestand.Schrijf(stuk);
+                return true;
+            } catch (...) {
+                return false;
+            }
+        };
+        // Not whole: the writer takes its temporary away.
+        if (!Haal(adres, schrijf, grenzen, volger)) return false;
+        // Not flushed to the disk: what is downloaded is fetched again when lost.
+        bestand.Bewaar(false);
+        return true;
+    } catch (...) {
         return false;
     }
-    return bestand.commit();
+}
+
+bool HaalNaarBestand(const QUrl& adres, const QString& doel, const Grenzen& grenzen, Volger* volger)
+{
+    try {
+        const QFileInfo info(doel);
+        return HaalNaarBestand(adres, Schrijven::Map::Open(info.path()), info.fileName(), grenzen, volger);
+    } catch (...) {
+        return false;
+    }
 }
 
 std::optional<QByteArray> HaalOp(const QUrl& adres, const Grenzen& grenzen)

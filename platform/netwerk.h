@@ -20,6 +20,10 @@
 #include <functional>
 #include <optional>
 
+namespace Schrijven {
+class Map;
+}
+
 namespace Netwerk {
 
 // True when the system reports an internet connection.
@@ -62,10 +66,15 @@ private:
     std::function<void()> m_breekAf;
 };
 
-// Fetches the address into the file: the bytes go to a temporary file beside it,
-// which takes the file's name only when the download is whole, so a failure never
-// leaves a partial file under that name (and leaves an existing one as it was).
-// True when the file was written.
+// Fetches the address into file `naam` of the open folder through the whole-file
+// writer: the bytes go to a temporary beside it, which takes the name only when
+// the download is whole, so a failure never leaves a partial file under that name
+// (and leaves an existing one as it was). The file replaced is the existing one of
+// that name whatever its letter case; a link of that name is replaced, never
+// followed. True when the file was written.
+bool HaalNaarBestand(const QUrl& adres, const Schrijven::Map& map, const QString& naam, const Grenzen& grenzen,
+                     Volger* volger = nullptr);
+// The same for a path, its folder opened as the writer opens one.
 bool HaalNaarBestand(const QUrl& adres, const QString& doel, const Grenzen& grenzen, Volger* volger = nullptr);
 
 // Fetches the address into memory; nullopt when it could not be had whole.

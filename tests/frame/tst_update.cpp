@@ -388,7 +388,9 @@ private slots:
         bool zichtbaar = false;
         int waarde = -1, maximum = -1;
         QElapsedTimer klok;
-        QTimer::singleShot(2000, f, [&] {
+        QTimer klik;
+        klik.setSingleShot(true);
+        QObject::connect(&klik, &QTimer::timeout, f, [&] {
             dialoog = f->findChild<QProgressDialog*>();
             if (!dialoog) return;
             zichtbaar = dialoog->isVisible();
@@ -399,6 +401,7 @@ private slots:
             klok.start();
             QTest::mouseClick(stop, Qt::LeftButton);
         });
+        klik.start(2000);
         QTest::mouseClick(f->cmdDownLoaden, Qt::LeftButton);
         const qint64 ms = klok.isValid() ? klok.elapsed() : -1;
 

@@ -106,6 +106,55 @@ private slots:
         QCOMPARE(Inhoud(o.map.path()), QStringList{"v.txt"});
     }
 
+    // Through the whole-file writer: a link is replaced, never followed; a read-only
+    // file and a folder that is a link are refused, and nothing outside is written.
+    void koppelingen_data()
+    {
+        QTest::addColumn<QString>("geval");
+        QTest::addColumn<bool>("gelukt");
+        QTest::newRow("a link to a file outside") << "koppeling" << true;
+        QTest::newRow("a dangling link") << "los" << true;
+        QTest::newRow("read-only") << "alleen lezen" << false;
+        QTest::newRow("the folder a link") << "map" << false;
+    }
+
+    void koppelingen()
+    {
+        QFETCH(QString, geval);
+        QFETCH(bool, gelukt);
+        TestHulp::Omgeving o;
+        QTemporaryDir buiten;
+        WebHulp::Server server;
+        Antwoord a;
+        a.body = "nieuw";
+        server.routes[QStringLiteral("/v.txt")] = a;
+        const QString doelBuiten = QDir(buiten.path()).filePath(QStringLiteral("doel"));
+        QString map = o.Pad(QStringLiteral("map"));
+        QVERIFY(QDir().mkpath(map));
+        const QString doel = QDir(map).filePath(QStringLiteral("v.txt"));
+        if (geval == u"koppeling") {
+            TestHulp::SchrijfBestand(doelBuiten, "van een ander");
+            QVERIFY(QFile::link(doelBuiten, doel));
+        }
+        if (geval == u"los") QVERIFY(QFile::link(doelBuiten, doel));
+        if (geval == u"alleen lezen") {
+            TestHulp::SchrijfBestand(doel, "oud");
+            QVERIFY(QFile::setPermissions(doel, QFile::ReadOwner));
+        }
+        if (geval == u"map") {
+            QVERIFY(QDir(map).removeRecursively());
+            QVERIFY(QFile::link(buiten.path(), map));
+        }
+        QCOMPARE(Netwerk::HaalNaarBestand(server.Adres(QStringLiteral("/v.txt")), doel, {}), gelukt);
+        if (gelukt) {
+            QVERIFY(!QFileInfo(doel).isSymLink());
+            QCOMPARE(TestHulp::LeesBestand(doel), QByteArray("nieuw"));
+        }
+        if (geval == u"alleen lezen") QCOMPARE(TestHulp::LeesBestand(doel), QByteArray("oud"));
+        QCOMPARE(Inhoud(buiten.path()), geval == u"koppeling" ? QStringList{"doel"} : QStringList{});
+        if (geval == u"koppeling") QCOMPARE(TestHulp::LeesBestand(doelBuiten), QByteArray("van een ander"));
+    }
+
     void geweigerdeVerbinding()
     {
         TestHulp::Omgeving o;
@@ -342,12 +391,15 @@ private slots:
         if (vooraf) volger.Stop();
         qint64 ontvangen = -1, totaal = -1;
         QElapsedTimer klok;
-        QTimer::singleShot(300, [&] {
+        QTimer stop;
+        stop.setSingleShot(true);
+        QObject::connect(&stop, &QTimer::timeout, [&] {
             ontvangen = volger.Ontvangen();
             totaal = volger.Totaal();
             klok.start();
             volger.Stop();
         });
+        stop.start(300);
         QVERIFY(!Netwerk::HaalNaarBestand(server.Adres(QStringLiteral("/d")), o.Pad(QStringLiteral("d")), {}, &volger));
         QVERIFY(volger.IsGestopt());
         QCOMPARE(Inhoud(o.map.path()), QStringList{});
