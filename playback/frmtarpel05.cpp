@@ -191,9 +191,9 @@ void frmTarpel05::MaakBesturingen()
     txtVoorbeeld->ZetBorderStyle(0);
     txtVoorbeeld->setTabChangesFocus(true);
     {
+        // Dark blue text on the box's own background.
         QPalette p = txtVoorbeeld->palette();
         p.setColor(QPalette::Text, QColor(0, 0, 0xC0));
-        p.setColor(QPalette::Base, QColor(0xF4, 0xF6, 0xFF));
         txtVoorbeeld->setPalette(p);
     }
     BeperkGetypt(txtVoorbeeld, 253);

@@ -589,6 +589,9 @@ private slots:
         f->txtInformatie->ZetText(lang + QStringLiteral("\r\nTweede"));
         f->cmdVoorBeeld_Click();
         QVERIFY(f->frmVoorbeeld->isVisibleTo(f));
+        // Dark blue text on the box's own background.
+        QCOMPARE(f->txtVoorbeeld->palette().color(QPalette::Text), QColor(0, 0, 0xC0));
+        QCOMPARE(f->txtVoorbeeld->palette().color(QPalette::Base), QApplication::palette(f->txtVoorbeeld).color(QPalette::Base));
         for (QWidget* w : std::initializer_list<QWidget*>{f->lstSpellen, f->chkSorteer, f->vscrSlag, f->picYesNo[0],
                                                           f->cmdGebruiken, f->cmdWissen, f->txtInformatie})
             QVERIFY(!w->isEnabled());
