@@ -217,9 +217,10 @@ private slots:
         auto* f = Open(QStringLiteral("KUF_Spel 012"));
         QList<QWidget*> volgorde;
         f->lstAfTarpel->setFocus();
+        // The window's own focus widget: the window need not be the active one.
         for (int i = 0; i < 8; ++i) {
-            volgorde << QApplication::focusWidget();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            volgorde << f->focusWidget();
+            QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(volgorde, (QList<QWidget*>{f->lstAfTarpel, f->chkSorteerTarpel, f->txtSpelNummer, f->vscrSpelNummer,
                                             f->txtEigenSpelnummer, f->vscrEigenSpelnummer, f->cmdTerug, f->lstAfTarpel}));
