@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include <cerrno>
 #include <dirent.h>
@@ -33,6 +34,49 @@ void Leeg(VbTekstRegel* vak)
 {
     const QSignalBlocker blok(vak);
     vak->ZetText(QString());
+}
+
+// Whole numbers written as digits, for N worked out exactly: a long number keeps
+// its own last digits, and no number is ever written with an exponent.
+QString ZonderVoorloopNullen(const QString& cijfers)
+{
+    qsizetype i = 0;
+    while (i + 1 < cijfers.size() && cijfers[i] == u'0') ++i;
+    return cijfers.mid(i);
+}
+
+int Vergelijk(const QString& a, const QString& b)
+{
+    const QString x = ZonderVoorloopNullen(a), y = ZonderVoorloopNullen(b);
+    if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+    return x.compare(y);
+}
+
+QString Som(const QString& a, const QString& b)
+{
+    QString uit;
+    int over = 0;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()) || over; ++i) {
+        const int d = over + (i < a.size() ? a[a.size() - 1 - i].digitValue() : 0) +
+                      (i < b.size() ? b[b.size() - 1 - i].digitValue() : 0);
+        uit.prepend(QChar(u'0' + d % 10));
+        over = d / 10;
+    }
+    return uit;
+}
+
+// a - b for a not below b.
+QString Verschil(const QString& a, const QString& b)
+{
+    QString uit;
+    int leen = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        int d = a[a.size() - 1 - i].digitValue() - leen - (i < b.size() ? b[b.size() - 1 - i].digitValue() : 0);
+        leen = d < 0;
+        if (d < 0) d += 10;
+        uit.prepend(QChar(u'0' + d));
+    }
+    return uit;
 }
 
 void ZetNaastVak(VbLabel* label, QWidget* vak)
@@ -130,6 +174,8 @@ frmTarpel04::frmTarpel04() : Formulier(QStringLiteral("frmTarpel04"))
     txtEigenSpelnummer->ZetGecentreerd(true);
     vscrEigenSpelnummer = Maak<VbScroll>(fraEigenNaam, QStringLiteral("vscrEigenSpelnummer"), 3090, 300, 285, 375);
     for (VbScroll* s : {vscrSpelNummer, vscrEigenSpelnummer}) {
+        // In the tab order, so the keyboard can step a number.
+        s->setFocusPolicy(Qt::StrongFocus);
         s->ZetMin(-1);
         s->ZetMax(1000);
         s->ZetValue(0);
@@ -168,10 +214,34 @@ frmTarpel04::frmTarpel04() : Formulier(QStringLiteral("frmTarpel04"))
 
 QString frmTarpel04::NummerVan(const QString& tekst)
 {
-    const double v = Getal::WaardeVan(tekst) + 1000;
-    // Written as the number's shortest decimal form: 1007 as "1007", 1001.5 as "1001.5".
-    const QString s = QString::number(v, 'g', 15);
-    return s.right(3);
+    const QString getal = Getal::DecimaalBegin(tekst);
+    const bool negatief = getal.startsWith(u'-');
+    QString cijfers = (getal.startsWith(u'-') || getal.startsWith(u'+')) ? getal.mid(1) : getal;
+    const qsizetype punt = cijfers.indexOf(u'.');
+    QString breuk = punt < 0 ? QString() : cijfers.mid(punt + 1);
+    while (breuk.endsWith(u'0')) breuk.chop(1);
+    const qsizetype plaatsen = breuk.size();
+    // The number and 1000, both times 10 to the number of decimals.
+    const QString waarde = (punt < 0 ? cijfers : cijfers.left(punt)) + breuk;
+    const QString duizend = QStringLiteral("1000") + QString(plaatsen, u'0');
+    QString som;
+    bool min = false;
+    if (!negatief) {
+        som = Som(waarde, duizend);
+    } else if (Vergelijk(waarde, duizend) <= 0) {
+        som = Verschil(duizend, waarde);
+    } else {
+        som = Verschil(waarde, duizend);
+        min = true;
+    }
+    // Written in decimal in its shortest form: 1007 as "1007", 1001.5 as "1001.5".
+    som = som.rightJustified(plaatsen + 1, u'0');
+    QString heel = ZonderVoorloopNullen(som.left(som.size() - plaatsen));
+    QString decimalen = som.right(plaatsen);
+    while (decimalen.endsWith(u'0')) decimalen.chop(1);
+    const QString geschreven = (min ? QStringLiteral("-") : QString()) + heel +
+                               (decimalen.isEmpty() ? QString() : u'.' + decimalen);
+    return geschreven.right(3);
 }
 
 void frmTarpel04::Form_Load()
