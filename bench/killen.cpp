@@ -8,9 +8,9 @@
 //
 //   bench_killen [--rondes 50] [--deals 30] [--soort export,import,hernoem]
 //
-// A rename is built beside the old deal and takes its name in one rename; between
-// that rename and the old folder stepping aside both stand, each whole. Such a
-// kill is counted apart ("beide").
+// The deals are judged once the program has run again (it sweeps the library as it
+// starts): a rename killed after the old folder stepped aside is put back then.
+// Both deals standing would be counted apart ("beide").
 
 #include "bas_aftarpel.h"
 #include "benchhulp.h"
@@ -315,6 +315,9 @@ int main(int argc, char** argv)
             bool tijdelijk = false;
             for (auto it = allesNa.cbegin(); it != allesNa.cend(); ++it) tijdelijk = tijdelijk || IsTijdelijk(it.key());
             if (tijdelijk) ++tel.tijdelijkNaKill;
+            // The program run again sweeps as it starts and before it writes: what a
+            // kill left is mended, and nothing of ours stays.
+            Start(QStringLiteral("veeg"), t.path(), -1);
             if (soort == QLatin1String("hernoem")) {
                 const Inhoud bieb = ZonderTijdelijk(Lees(o.bieb));
                 const QString oud = QStringLiteral("KUF_Spel 0001"), nieuw = QStringLiteral("Spel 005");
@@ -336,12 +339,12 @@ int main(int argc, char** argv)
                 const bool export_ = soort == QLatin1String("export");
                 KeurKopie(o, export_, export_ ? usbVoor : biebVoor, export_ ? biebVoor : usbVoor, tel);
             }
-            // The program run again sweeps before it writes: nothing of ours stays.
-            Start(QStringLiteral("veeg"), t.path(), -1);
+
             const Inhoud geveegd = Lees(t.path());
             for (auto it = geveegd.cbegin(); it != geveegd.cend(); ++it)
                 if (IsTijdelijk(it.key())) {
                     ++tel.resten;
+                    std::fprintf(stderr, "left: %s\n", qPrintable(it.key()));
                     break;
                 }
         }

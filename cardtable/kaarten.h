@@ -102,6 +102,17 @@ qint64 HeelGetal(const QString& tekst);
 double NumeriekeWaarde(const QString& tekst);
 // Rounded half to even into 16 bits; error 6 (overflow) outside -32768 .. 32767.
 qint16 AlsInteger(double waarde);
+// A trick line of the recorded play, "<order>|<Noord>|<Oost>|<Zuid>|<West>", read
+// alike by the player and the captions editor. Its fields split at "|"; fields
+// past the fifth (a trailing "|") are not read and do no harm.
+QStringList SlagVelden(const QString& regel);
+// The seat that leads the trick: the value of the line's first character, 0 when
+// it is no digit.
+int LeiderVan(const QString& regel);
+// The card of seat 1 to 4: the whole number its field begins with. Error 9 when
+// the line has no field for the seat (fewer than five fields), 326 when the number
+// is no card face 2201 to 2252.
+int KaartVanWind(const QStringList& velden, int wind);
 void PlaatdeUitkomst(Formulier& frm);
 void PlaatsKaart(Formulier& frm);
 void ToonGespeeldeKaart(Formulier& frm);

@@ -55,18 +55,7 @@ void ZetKaartBeeld(VbPicture* p, qint64 code)
 // The fields of a trick line; a missing line is an error.
 QStringList SlagDelen(Formulier& frm, int slag)
 {
-    return frm.Geef<VbList>(QStringLiteral("lstAfTarpel"))->List(slag).split(u'|');
-}
-
-// The card of a seat in a split trick line; a missing field or a field that is no
-// card is an error, before anything is shown.
-int KaartVanWind(const QStringList& delen, int wind)
-{
-    if (wind < 0 || wind >= delen.size()) Gooi(FoutNr::BuitenBereik);
-    const qint64 code = HeelGetal(delen[wind]);
-    if (!IsKaart(code))
-        Gooi(FoutNr::ResourceNietGevonden, QStringLiteral("Resource with identifier '%1' not found").arg(code));
-    return int(code);
+    return SlagVelden(frm.Geef<VbList>(QStringLiteral("lstAfTarpel"))->List(slag));
 }
 
 // Lays a seat's dealt cards over its pictures in the face-up order; card k goes to
@@ -102,6 +91,25 @@ void ToonHand(Formulier& frm, int wind)
 }
 
 } // namespace
+
+QStringList SlagVelden(const QString& regel) { return regel.split(u'|'); }
+
+int LeiderVan(const QString& regel)
+{
+    if (regel.isEmpty()) return 0;
+    const QChar c = regel[0];
+    return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0;
+}
+
+int KaartVanWind(const QStringList& velden, int wind)
+{
+    // A missing field or a field that is no card is an error before anything is shown.
+    if (wind < 0 || wind >= velden.size()) Gooi(FoutNr::BuitenBereik);
+    const qint64 code = HeelGetal(velden[wind]);
+    if (!IsKaart(code))
+        Gooi(FoutNr::ResourceNietGevonden, QStringLiteral("Resource with identifier '%1' not found").arg(code));
+    return int(code);
+}
 
 qint64 HeelGetal(const QString& tekst)
 {

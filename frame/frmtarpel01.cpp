@@ -5,6 +5,7 @@
 #include "leesspellen.h"
 #include "mapwissen.h"
 #include "padnamen.h"
+#include "schrijven.h"
 #include "systeem.h"
 #include "twips.h"
 #include "update.h"
@@ -117,6 +118,12 @@ void frmTarpel01::Form_Load()
         cmdHerbenoem->setEnabled(false);
         QString map = BibliotheekMap();
         MaakMappen(map);
+        // What a kill left in the library is mended before the deals are listed.
+        try {
+            Schrijven::RuimOp(Schrijven::Map::Open(BibliotheekMap()));
+        } catch (const VbFout&) {
+            // A library that cannot be opened is reported when it is written.
+        }
         // The window waits for the version file; only its arrival counts.
         cmdDownLoaden->setEnabled(false);
         cmdDownLoaden->setEnabled(Update::ControleerUpdate());

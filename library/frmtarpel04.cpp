@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include <cerrno>
 #include <dirent.h>
@@ -33,6 +34,49 @@ void Leeg(VbTekstRegel* vak)
 {
     const QSignalBlocker blok(vak);
     vak->ZetText(QString());
+}
+
+// Whole numbers written as digits, for N worked out exactly: a long number keeps
+// its own last digits, and no number is ever written with an exponent.
+QString ZonderVoorloopNullen(const QString& cijfers)
+{
+    qsizetype i = 0;
+    while (i + 1 < cijfers.size() && cijfers[i] == u'0') ++i;
+    return cijfers.mid(i);
+}
+
+int Vergelijk(const QString& a, const QString& b)
+{
+    const QString x = ZonderVoorloopNullen(a), y = ZonderVoorloopNullen(b);
+    if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+    return x.compare(y);
+}
+
+QString Som(const QString& a, const QString& b)
+{
+    QString uit;
+    int over = 0;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()) || over; ++i) {
+        const int d = over + (i < a.size() ? a[a.size() - 1 - i].digitValue() : 0) +
+                      (i < b.size() ? b[b.size() - 1 - i].digitValue() : 0);
+        uit.prepend(QChar(u'0' + d % 10));
+        over = d / 10;
+    }
+    return uit;
+}
+
+// a - b for a not below b.
+QString Verschil(const QString& a, const QString& b)
+{
+    QString uit;
+    int leen = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        int d = a[a.size() - 1 - i].digitValue() - leen - (i < b.size() ? b[b.size() - 1 - i].digitValue() : 0);
+        leen = d < 0;
+        if (d < 0) d += 10;
+        uit.prepend(QChar(u'0' + d));
+    }
+    return uit;
 }
 
 void ZetNaastVak(VbLabel* label, QWidget* vak)
@@ -88,14 +132,6 @@ QString PadIn(const Schrijven::Map& bieb, const QString& deal, const QByteArray&
     return bieb.PadVan(Padnamen::InMap(deal, Schrijven::VanBytes(bestand)));
 }
 
-// A temporary name of the writers' scheme, so a leftover is swept like theirs.
-QByteArray TijdelijkeNaam()
-{
-    static unsigned teller = 0;
-    return QByteArray(Schrijven::Voorvoegsel) + "h" + QByteArray::number(qint64(::getpid())) + '-' +
-           QByteArray::number(++teller);
-}
-
 // Removes the plain files of a folder of ours; what cannot go now is left to a sweep.
 void Leeg(const Schrijven::Map& map)
 {
@@ -138,6 +174,8 @@ frmTarpel04::frmTarpel04() : Formulier(QStringLiteral("frmTarpel04"))
     txtEigenSpelnummer->ZetGecentreerd(true);
     vscrEigenSpelnummer = Maak<VbScroll>(fraEigenNaam, QStringLiteral("vscrEigenSpelnummer"), 3090, 300, 285, 375);
     for (VbScroll* s : {vscrSpelNummer, vscrEigenSpelnummer}) {
+        // In the tab order, so the keyboard can step a number.
+        s->setFocusPolicy(Qt::StrongFocus);
         s->ZetMin(-1);
         s->ZetMax(1000);
         s->ZetValue(0);
@@ -176,10 +214,34 @@ frmTarpel04::frmTarpel04() : Formulier(QStringLiteral("frmTarpel04"))
 
 QString frmTarpel04::NummerVan(const QString& tekst)
 {
-    const double v = Getal::WaardeVan(tekst) + 1000;
-    // Written as the number's shortest decimal form: 1007 as "1007", 1001.5 as "1001.5".
-    const QString s = QString::number(v, 'g', 15);
-    return s.right(3);
+    const QString getal = Getal::DecimaalBegin(tekst);
+    const bool negatief = getal.startsWith(u'-');
+    QString cijfers = (getal.startsWith(u'-') || getal.startsWith(u'+')) ? getal.mid(1) : getal;
+    const qsizetype punt = cijfers.indexOf(u'.');
+    QString breuk = punt < 0 ? QString() : cijfers.mid(punt + 1);
+    while (breuk.endsWith(u'0')) breuk.chop(1);
+    const qsizetype plaatsen = breuk.size();
+    // The number and 1000, both times 10 to the number of decimals.
+    const QString waarde = (punt < 0 ? cijfers : cijfers.left(punt)) + breuk;
+    const QString duizend = QStringLiteral("1000") + QString(plaatsen, u'0');
+    QString som;
+    bool min = false;
+    if (!negatief) {
+        som = Som(waarde, duizend);
+    } else if (Vergelijk(waarde, duizend) <= 0) {
+        som = Verschil(duizend, waarde);
+    } else {
+        som = Verschil(waarde, duizend);
+        min = true;
+    }
+    // Written in decimal in its shortest form: 1007 as "1007", 1001.5 as "1001.5".
+    som = som.rightJustified(plaatsen + 1, u'0');
+    QString heel = ZonderVoorloopNullen(som.left(som.size() - plaatsen));
+    QString decimalen = som.right(plaatsen);
+    while (decimalen.endsWith(u'0')) decimalen.chop(1);
+    const QString geschreven = (min ? QStringLiteral("-") : QString()) + heel +
+                               (decimalen.isEmpty() ? QString() : u'.' + decimalen);
+    return geschreven.right(3);
 }
 
 void frmTarpel04::Form_Load()
@@ -329,9 +391,9 @@ void frmTarpel04::vscrEigenSpelnummer_Change()
 
 void frmTarpel04::HernoemSpel(const QString& oud, const QString& nieuw)
 {
-    // The renamed deal is built beside the old one from links to its own files and
-    // takes its name in one rename: a kill, or a file that cannot go along, leaves
-    // the deal as it was or renamed, never half.
+    // The renamed deal is built beside the old one from links to its own files; the
+    // old folder steps aside and the new one takes its name: a kill, or a file that
+    // cannot go along, leaves the deal as it was or renamed, never half, never twice.
     const Schrijven::Map bieb = Schrijven::Map::Open(BibliotheekMap());
     Schrijven::RuimOp(bieb);
     // The files of a linked folder lie outside the library: they are not renamed.
@@ -343,10 +405,9 @@ void frmTarpel04::HernoemSpel(const QString& oud, const QString& nieuw)
     if (!bieb.Vind(nieuw).isEmpty()) GooiPad(58, QStringLiteral("File already exists"), bieb.PadVan(nieuw));
     const QList<Ingang> inhoud = Ingangen(deal);
 
-    const QByteArray tijdelijk = TijdelijkeNaam();
+    const QByteArray tijdelijk = Schrijven::TijdelijkeNaam();
     if (::mkdirat(bieb.Fd(), tijdelijk.constData(), 0777) != 0)
         GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), bieb.PadVan(nieuw));
-    QList<QByteArray> mee, gelinkt;
     Schrijven::Map werk;
     try {
         werk = bieb.OpenIn(QString::fromLatin1(tijdelijk));
@@ -354,10 +415,7 @@ void frmTarpel04::HernoemSpel(const QString& oud, const QString& nieuw)
         for (const Ingang& i : inhoud) {
             // Hidden entries, folders and links go along as they are, once the deal
             // stands under its new name.
-            if (!i.bestand || i.naam.startsWith('.')) {
-                if (!Schrijven::IsTijdelijk(Schrijven::VanBytes(i.naam))) mee.append(i.naam);
-                continue;
-            }
+            if (!i.bestand || i.naam.startsWith('.')) continue;
             QByteArray naar = i.naam;
             if (i.naam.toLower().endsWith(".txt")) naar.replace(oudB, nieuwB);
             // Two files that would take one name, in any letter case: refused.
@@ -369,14 +427,9 @@ void frmTarpel04::HernoemSpel(const QString& oud, const QString& nieuw)
                 GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), PadIn(bieb, oud, i.naam));
             }
             genomen.append(naar);
-            gelinkt.append(i.naam);
         }
-        if (::fsync(werk.Fd()) != 0 ||
-            ::renameat2(bieb.Fd(), tijdelijk.constData(), bieb.Fd(), nieuwB.constData(), RENAME_NOREPLACE) != 0) {
-            if (errno == EEXIST || errno == ENOTEMPTY)
-                GooiPad(58, QStringLiteral("File already exists"), bieb.PadVan(nieuw));
+        if (::fsync(werk.Fd()) != 0)
             GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), bieb.PadVan(nieuw));
-        }
     } catch (...) {
         // Only links of our own were made: the deal is untouched.
         if (werk.IsOpen()) Leeg(werk);
@@ -384,28 +437,32 @@ void frmTarpel04::HernoemSpel(const QString& oud, const QString& nieuw)
         throw;
     }
 
-    // The deal stands under its new name. What the old folder held besides its
-    // files follows it; then the old folder leaves the library.
-    const QString oudPad = bieb.PadVan(oud);
-    const QString nieuwPad = bieb.PadVan(nieuw);
-    QStringList achter;
-    for (const QByteArray& naam : mee)
-        if (::renameat2(deal.Fd(), naam.constData(), werk.Fd(), naam.constData(), RENAME_NOREPLACE) != 0)
-            achter.append(Schrijven::VanBytes(naam));
-    if (!achter.isEmpty()) {
-        // What could not follow stays in sight, with the old folder.
-        for (const QByteArray& naam : gelinkt) ::unlinkat(deal.Fd(), naam.constData(), 0);
-        Gooi(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error: %1 is renamed %2, but %3 stayed in %1")
-                                           .arg(oudPad, nieuwPad, achter.join(QStringLiteral(", "))));
+    // The old folder steps aside, marked, and the renamed deal takes the new name;
+    // a kill in between is mended by the next sweep, which puts the old one back.
+    const auto terug = [&] {
+        Leeg(werk);
+        ::unlinkat(bieb.Fd(), tijdelijk.constData(), AT_REMOVEDIR);
+    };
+    QByteArray opzij;
+    try {
+        opzij = Schrijven::ZetOpzij(bieb, oud, {oud, nieuw});
+    } catch (...) {
+        terug();
+        throw;
     }
-    const QByteArray weg = TijdelijkeNaam();
-    if (::renameat2(bieb.Fd(), oudB.constData(), bieb.Fd(), weg.constData(), RENAME_NOREPLACE) != 0)
-        Gooi(FoutNr::ToegangGeweigerd,
-             QStringLiteral("Path/File access error: %1 is renamed %2, but %1 is still there").arg(oudPad, nieuwPad));
-    // The old names are links to the deal's own files; what cannot go now is
-    // hidden and goes at a later sweep.
-    for (const QByteArray& naam : gelinkt) ::unlinkat(deal.Fd(), naam.constData(), 0);
-    ::unlinkat(bieb.Fd(), weg.constData(), AT_REMOVEDIR);
+    if (::renameat2(bieb.Fd(), tijdelijk.constData(), bieb.Fd(), nieuwB.constData(), RENAME_NOREPLACE) != 0) {
+        const int fout = errno;
+        Schrijven::RondAf(bieb, opzij);
+        terug();
+        if (fout == EEXIST || fout == ENOTEMPTY) GooiPad(58, QStringLiteral("File already exists"), bieb.PadVan(nieuw));
+        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), bieb.PadVan(nieuw));
+    }
+    // What the old folder held besides its files follows the deal; the old names
+    // are links to the deal's own files and go with the old folder.
+    const QStringList achter = Schrijven::RondAf(bieb, opzij);
+    if (!achter.isEmpty())
+        Gooi(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error: %1 is renamed %2, but %3 stayed in %1")
+                                           .arg(bieb.PadVan(oud), bieb.PadVan(nieuw), achter.join(QStringLiteral(", "))));
 }
 
 void frmTarpel04::cmdHerbenoem_Click()

@@ -26,8 +26,9 @@ public:
 
     void LeesAfTarpelSpellen();
 
-    // The three digits a number box's text gives: the number it begins with plus
-    // 1000, its last three characters ("7" 007, "1234" 234, "abc" 000, "-5" 995).
+    // The three digits a number box's text gives: the number it begins with (a
+    // sign, digits, a decimal point) plus 1000, its last three characters ("7"
+    // 007, "1234" 234, "abc" 000, "-5" 995, "1e2" 001).
     static QString NummerVan(const QString& tekst);
 
     VbFrame* fraTarpel;

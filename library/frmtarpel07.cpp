@@ -158,6 +158,8 @@ void frmTarpel07::ZoekUSB()
     // would keep a stick pulled out since.
     lstDriveType->Clear();
     lstDriveNaam->Clear();
+    // The roots, their types and labels, and the stick's file system from one reading.
+    const Schijven::EenLezing lezing;
     DisplyDriveTypes(*this, GetDriveStrings());
     USBDrive.clear();
     m_usbWortel.clear();

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <vector>
 
 namespace MSendInput {
 
@@ -133,16 +134,33 @@ struct Parser {
         QueueUnicodeChar(c.unicode());
     }
 
-    void ParseModifier(QChar teken)
+    static bool IsModifier(QChar c) { return c == u'+' || c == u'^' || c == u'%'; }
+
+    // A run of modifiers, each held over the one token after the run (+^a holds
+    // Shift and Ctrl around "a"), is read in a loop: a string of any length cannot
+    // run the parser out of stack.
+    void ParseModifiers()
     {
-        const int toets = teken == u'+' ? 16 : teken == u'^' ? 17 : 18;
-        const int merk = teken == u'+' ? HoudShift : teken == u'^' ? HoudCtrl : HoudAlt;
-        QueueModifierKey(toets, false);
-        HeldModifiers |= merk;
-        // A modifier at the very end is pressed and released on its own.
-        if (ParsePos < KeyString.size()) ParseNextToken();
-        QueueModifierKey(toets, true);
-        HeldModifiers &= ~merk;
+        std::vector<QChar> gehouden;
+        bool token = false;
+        for (;;) {
+            const QChar teken = KeyString[ParsePos - 1];
+            if (!IsModifier(teken)) {
+                token = true;
+                break;
+            }
+            QueueModifierKey(ModifierToets(teken), false);
+            HeldModifiers |= MerkVan(teken);
+            gehouden.push_back(teken);
+            // A modifier at the very end is pressed and released on its own.
+            if (ParsePos >= KeyString.size()) break;
+            ++ParsePos;
+        }
+        if (token) ParseEnkelToken(KeyString[ParsePos - 1]);
+        for (auto it = gehouden.crbegin(); it != gehouden.crend(); ++it) {
+            QueueModifierKey(ModifierToets(*it), true);
+            HeldModifiers &= ~MerkVan(*it);
+        }
     }
 
     void ParseKeyGroup()
@@ -185,18 +203,28 @@ struct Parser {
         }
     }
 
-    void ParseNextToken()
+    static int ModifierToets(QChar c) { return c == u'+' ? 16 : c == u'^' ? 17 : 18; }
+    static int MerkVan(QChar c) { return c == u'+' ? HoudShift : c == u'^' ? HoudCtrl : HoudAlt; }
+
+    // Any token but a modifier.
+    void ParseEnkelToken(QChar c)
     {
-        ++ParsePos;
-        const QChar c = KeyString[ParsePos - 1];
-        if (c == u'+' || c == u'^' || c == u'%')
-            ParseModifier(c);
-        else if (c == u'(')
+        if (c == u'(')
             ParseKeyGroup();
         else if (c == u'{')
             ParseBraceKey();
         else
             QueueCharacter(c);
+    }
+
+    void ParseNextToken()
+    {
+        ++ParsePos;
+        const QChar c = KeyString[ParsePos - 1];
+        if (IsModifier(c))
+            ParseModifiers();
+        else
+            ParseEnkelToken(c);
     }
 
     void Parse(const QString& keys)

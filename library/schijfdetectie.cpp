@@ -27,6 +27,8 @@ void DisplyDriveTypes(Formulier& venster, const QString& driveStrings)
 {
     Val(QStringLiteral("Bas_Aftarpel - General - DisplyDriveTypes"), [&] {
         if (driveStrings.isEmpty()) return;
+        // Every root's type and label from one reading of the mounts.
+        const Schijven::EenLezing lezing;
         auto* types = venster.Geef<VbList>(QStringLiteral("lstDriveType"));
         auto* namen = venster.Geef<VbList>(QStringLiteral("lstDriveNaam"));
         types->Clear();

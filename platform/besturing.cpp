@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionGroupBox>
 #include <QTextBlock>
 #include <algorithm>
 
@@ -153,6 +155,19 @@ void VbPicture::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton) emit Click();
+}
+
+void VbPicture::paintEvent(QPaintEvent* e)
+{
+    // A picture shows as it is, also in a disabled frame, where Qt would grey it.
+    if (isEnabled() || pixmap().isNull()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    const int m = margin();
+    style()->drawItemPixmap(&p, contentsRect().adjusted(m, m, -m, -m), int(alignment()), pixmap());
 }
 
 // ---- VbTextBox
@@ -396,6 +411,24 @@ void VbFrame::ZetBackColor(const QColor& kleur)
     p.setColor(QPalette::Window, kleur);
     setPalette(p);
     setAutoFillBackground(true);
+}
+
+void VbFrame::paintEvent(QPaintEvent* e)
+{
+    QGroupBox::paintEvent(e);
+    // The style shades a frame's inside; a frame that fills its background shows
+    // its own colour there, inside the border line.
+    if (!autoFillBackground()) return;
+    QStyleOptionGroupBox optie;
+    initStyleOption(&optie);
+    // The border line lies 1 pixel above the contents and 1 pixel inside the
+    // widget's left edge, on its right and bottom edges; it stays, everything
+    // inside it takes the colour.
+    const QRect inhoud = style()->subControlRect(QStyle::CC_GroupBox, &optie, QStyle::SC_GroupBoxContents, this);
+    const QRect binnen(QPoint(2, inhoud.top()), QPoint(width() - 2, height() - 2));
+    QPainter p(this);
+    p.setClipRegion(e->region());
+    p.fillRect(binnen, palette().color(QPalette::Window));
 }
 
 VbScroll::VbScroll(QWidget* ouder) : QScrollBar(Qt::Vertical, ouder)

@@ -81,6 +81,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     int m_nummer = 0;
@@ -191,7 +192,11 @@ public:
     explicit VbFrame(QWidget* ouder = nullptr);
     QString Caption() const { return title(); }
     void ZetCaption(const QString& tekst) { setTitle(tekst); }
+    // The frame's inside, edge to edge, in this colour.
     void ZetBackColor(const QColor& kleur);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A vertical scroll bar; setting the value from code raises Change.

@@ -54,4 +54,25 @@ double WaardeVan(const QString& tekst)
     return ok && std::isfinite(v) ? v : 0;
 }
 
+QString DecimaalBegin(const QString& tekst)
+{
+    QString getal;
+    bool cijfers = false, punt = false;
+    for (const QChar c : tekst) {
+        if (c == u' ') continue;
+        if ((c == u'+' || c == u'-') && getal.isEmpty()) {
+            getal += c;
+        } else if (c >= u'0' && c <= u'9') {
+            getal += c;
+            cijfers = true;
+        } else if (c == u'.' && !punt) {
+            getal += c;
+            punt = true;
+        } else {
+            break;
+        }
+    }
+    return cijfers ? getal : QString();
+}
+
 } // namespace Getal

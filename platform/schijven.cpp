@@ -1,5 +1,6 @@
 #include "schijven.h"
 
+#include "padnamen.h"
 #include "schrijven.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -108,16 +111,16 @@ QString SchijfVanDeel(const QString& naam)
 
 bool IsVerwisselbaar(const QString& apparaat)
 {
-    const QDir blok(Bron().blok);
-    const QString eigen = blok.filePath(apparaat);
+    const QString eigen = Padnamen::InMap(Bron().blok, apparaat);
     if (!QFileInfo::exists(eigen)) return false;
-    QString waarde = LeesRegel(QDir(eigen).filePath(QStringLiteral("removable")));
+    QString waarde = LeesRegel(Padnamen::InMap(eigen, QStringLiteral("removable")));
     if (waarde.isEmpty()) {
         // A partition has no flag of its own: its disk has.
         const QString ouder = QFileInfo(QFileInfo(eigen).canonicalFilePath()).path();
-        waarde = LeesRegel(QDir(ouder).filePath(QStringLiteral("removable")));
+        waarde = LeesRegel(Padnamen::InMap(ouder, QStringLiteral("removable")));
         if (waarde.isEmpty())
-            waarde = LeesRegel(QDir(blok.filePath(SchijfVanDeel(apparaat))).filePath(QStringLiteral("removable")));
+            waarde = LeesRegel(
+                Padnamen::InMap(Padnamen::InMap(Bron().blok, SchijfVanDeel(apparaat)), QStringLiteral("removable")));
     }
     return waarde == u"1";
 }
@@ -131,7 +134,7 @@ int BepaalType(const QString& bron, const QString& soort)
     if (soort == u"tmpfs" || soort == u"ramfs" || apparaat.startsWith(QStringLiteral("ram")) ||
         apparaat.startsWith(QStringLiteral("zram")))
         return Schijven::RamDisk;
-    if (!apparaat.isEmpty() && QFileInfo::exists(QDir(Bron().blok).filePath(apparaat)))
+    if (!apparaat.isEmpty() && QFileInfo::exists(Padnamen::InMap(Bron().blok, apparaat)))
         return IsVerwisselbaar(apparaat) ? Schijven::Verwisselbaar : Schijven::Vast;
     return Schijven::Onbepaald;
 }
@@ -140,13 +143,23 @@ int BepaalType(const QString& bron, const QString& soort)
 
 namespace Schijven {
 
-QList<Volume> Volumes()
+namespace {
+
+// The mounts file of a process is small; a damaged one is read no further than this.
+constexpr qint64 MountsGrens = 4 * 1024 * 1024;
+
+QList<Volume> LeesVolumes()
 {
     QFile f(Bron().mounts);
     if (!f.open(QIODevice::ReadOnly)) return {};
+    // In pieces: a file of a few lines takes a few lines of memory.
+    QByteArray inhoud;
+    while (inhoud.size() < MountsGrens) {
+        const QByteArray stuk = f.read(std::min<qint64>(64 * 1024, MountsGrens - inhoud.size()));
+        if (stuk.isEmpty()) break;
+        inhoud += stuk;
+    }
     QMap<QString, Volume> opWortel;
-    // The mounts file of a process is small; a damaged one is read no further than this.
-    const QByteArray inhoud = f.read(4 * 1024 * 1024);
     for (const QByteArray& regel : inhoud.split('\n')) {
         const QList<QByteArray> velden = regel.simplified().split(' ');
         if (velden.size() < 3) continue;
@@ -162,6 +175,34 @@ QList<Volume> Volumes()
         opWortel.insert(v.wortel, v);
     }
     return opWortel.values();
+}
+
+struct Lezing {
+    int diepte = 0;
+    QList<Volume> volumes;
+};
+
+Lezing& HuidigeLezing()
+{
+    static Lezing l;
+    return l;
+}
+
+} // namespace
+
+EenLezing::EenLezing()
+{
+    if (HuidigeLezing().diepte++ == 0) HuidigeLezing().volumes = LeesVolumes();
+}
+
+EenLezing::~EenLezing()
+{
+    if (--HuidigeLezing().diepte == 0) HuidigeLezing().volumes.clear();
+}
+
+QList<Volume> Volumes()
+{
+    return HuidigeLezing().diepte > 0 ? HuidigeLezing().volumes : LeesVolumes();
 }
 
 int TypeVan(const QString& wortel)
@@ -181,7 +222,7 @@ QString LabelVan(const QString& wortel)
     const QStringList namen = labels.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                                                QDir::Name);
     for (const QString& n : namen) {
-        const QFileInfo link(labels.filePath(n));
+        const QFileInfo link(Padnamen::InMap(Bron().labels, n));
         if (link.isSymLink() && QFileInfo(link.symLinkTarget()).fileName() == apparaat) return LabelUitNaam(n);
     }
     return {};

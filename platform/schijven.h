@@ -1,8 +1,10 @@
 #pragma once
 // The drive layer: the mounted volumes from /proc/self/mounts, the removable flags
 // from /sys/class/block and the labels from /dev/disk/by-label. A mount point
-// stands for a drive root. The three sources can be pointed at fixture files and
-// folders, so tests describe a machine of their own.
+// stands for a drive root. Names read from the system (devices, labels) enter a
+// path only through Padnamen::InMap, so one that begins with ":" is still a file.
+// The three sources can be pointed at fixture files and folders, so tests
+// describe a machine of their own.
 
 #include <QList>
 #include <QString>
@@ -23,6 +25,17 @@ struct Volume {
 // point mounted over keeps only its last mount. Pseudo file systems (proc, sysfs,
 // cgroup and the like) are no drives.
 QList<Volume> Volumes();
+
+// One reading of the mounts file for a whole search: while one lives, Volumes()
+// and the look-ups by root below answer from the volumes it read, so a search
+// over many roots reads the file once. Readings nest; the outermost one reads.
+class EenLezing {
+public:
+    EenLezing();
+    ~EenLezing();
+    EenLezing(const EenLezing&) = delete;
+    EenLezing& operator=(const EenLezing&) = delete;
+};
 
 // The type of the volume mounted at the root; GeenWortel when none is.
 int TypeVan(const QString& wortel);

@@ -48,10 +48,10 @@ QByteArray NieuweTijdelijkeNaam()
            QByteArray::number(++teller);
 }
 
-// The marker in an old deal folder moved aside on a file system that cannot
-// exchange two folders: it names the folder the sweep puts back when the new one
-// never took its place.
-const QByteArray MerkNaam = QByteArray(Schrijven::Voorvoegsel) + "naam";
+// A folder put aside has a mark beside it, its temporary name with this ending: it
+// names what takes the folder's place, so a sweep puts the folder back when that
+// never came, or finishes it when it did.
+const QByteArray MerkEinde = ".merk";
 
 [[noreturn]] void Weiger(const QString& pad)
 {
@@ -252,6 +252,8 @@ QString VanBytes(const QByteArray& bytes)
     return uit;
 }
 
+QByteArray TijdelijkeNaam() { return NieuweTijdelijkeNaam(); }
+
 bool IsTijdelijk(const QString& naam) { return naam.startsWith(QLatin1String(Voorvoegsel)); }
 
 // ---- Map
@@ -396,38 +398,135 @@ QByteArray Map::Lees(const QString& naam, qint64 grens) const
 
 // ---- the sweep
 
+namespace {
+
+// The names a folder put aside was marked with; empty when it carries no mark.
+QList<QByteArray> Merk(int ouder, const QByteArray& opzij)
+{
+    const Handvat merk(::openat(ouder, (opzij + MerkEinde).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (merk.fd < 0) return {};
+    char buf[4096];
+    const ssize_t n = ::read(merk.fd, buf, sizeof buf);
+    QList<QByteArray> namen;
+    for (const QByteArray& naam : QByteArray(buf, n > 0 ? n : 0).split('\n'))
+        if (!naam.isEmpty() && !naam.contains('/') && !naam.startsWith('.')) namen << naam;
+    return namen;
+}
+
+bool Bestaat(int map, const QByteArray& naam)
+{
+    struct stat st {};
+    return ::fstatat(map, naam.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Finishes a folder put aside: back under its first name when none of its names
+// stands, else what it holds moves into the first that stands (an entry of the
+// same file, or of the same name in any letter case, there wins) and it goes.
+// Whatever cannot move stays in sight: the rest is put back under its first name
+// when that is free. The mark goes last. Returns the names left behind.
+QStringList Afmaken(const Map& ouder, const QByteArray& opzij)
+{
+    const int o = ouder.Fd();
+    const QByteArray merk = opzij + MerkEinde;
+    const QList<QByteArray> namen = Merk(o, opzij);
+    const Handvat d(::openat(o, opzij.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    QStringList achter;
+    if (d.fd >= 0 && !namen.isEmpty()) {
+        QByteArray doel;
+        for (const QByteArray& naam : namen)
+            if (doel.isEmpty() && Bestaat(o, naam)) doel = naam;
+        const Handvat t(doel.isEmpty() ? -1
+                                       : ::openat(o, doel.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (doel.isEmpty()) {
+            if (!Hernoem(o, opzij, o, namen.first(), RENAME_NOREPLACE) && !KentVlag(errno))
+                ::renameat(o, opzij.constData(), o, namen.first().constData());
+        } else if (t.fd >= 0) {
+            QSet<QPair<quint64, quint64>> bestanden;
+            QSet<QString> daar;
+            Doorloop(t.fd, [&](const QByteArray& b) {
+                struct stat st {};
+                if (::fstatat(t.fd, b.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+                    bestanden.insert({quint64(st.st_dev), quint64(st.st_ino)});
+                daar.insert(VanBytes(b).toCaseFolded());
+            });
+            Doorloop(d.fd, [&](const QByteArray& b) {
+                struct stat st {};
+                if (::fstatat(d.fd, b.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+                const bool zelfde = bestanden.contains({quint64(st.st_dev), quint64(st.st_ino)});
+                if (zelfde || daar.contains(VanBytes(b).toCaseFolded()) || IsTijdelijk(VanBytes(b))) {
+                    if (!WisAlles(d.fd, b)) achter << VanBytes(b);
+                } else if (!Hernoem(d.fd, b, t.fd, b, RENAME_NOREPLACE)) {
+                    achter << VanBytes(b);
+                }
+            });
+            if (achter.isEmpty()) ::unlinkat(o, opzij.constData(), AT_REMOVEDIR);
+            else if (!Bestaat(o, namen.first())) Hernoem(o, opzij, o, namen.first(), RENAME_NOREPLACE);
+        }
+    }
+    ::unlinkat(o, merk.constData(), 0);
+    return achter;
+}
+
+} // namespace
+
 void RuimOp(const Map& map)
 {
     if (!map.IsOpen()) return;
     map.m_geveegd = true;
     try {
+        // Folders put aside are finished first, then every other leftover goes.
+        QList<QByteArray> rest;
         Doorloop(map.Fd(), [&](const QByteArray& b) {
             if (!b.startsWith(Voorvoegsel) || Levend().contains(b)) return;
-            // An old deal moved aside whose new one never took its place goes back.
-            const Handvat d(::openat(map.Fd(), b.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (d.fd >= 0) {
-                const Handvat merk(::openat(d.fd, MerkNaam.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-                if (merk.fd >= 0) {
-                    char buf[1024];
-                    const ssize_t n = ::read(merk.fd, buf, sizeof buf);
-                    const QByteArray echt(buf, n > 0 ? n : 0);
-                    struct stat st {};
-                    if (n > 0 && !echt.contains('/') && !echt.startsWith('.') &&
-                        ::fstatat(map.Fd(), echt.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
-                        ::unlinkat(d.fd, MerkNaam.constData(), 0);
-                        if (Hernoem(map.Fd(), b, map.Fd(), echt, RENAME_NOREPLACE) ||
-                            (!KentVlag(errno) && ::renameat(map.Fd(), b.constData(), map.Fd(), echt.constData()) == 0))
-                            return;
-                    }
-                }
+            if (b.endsWith(MerkEinde)) {
+                const QByteArray opzij = b.left(b.size() - MerkEinde.size());
+                if (!Levend().contains(opzij)) Afmaken(map, opzij);
+            } else {
+                rest << b;
             }
-            WisAlles(map.Fd(), b);
         });
+        for (const QByteArray& b : rest) WisAlles(map.Fd(), b);
     } catch (const VbFout&) {
         // A folder that cannot be read now is swept at a later write.
     }
     // A deal put back is a name the next lookup must see.
     map.m_gelezen = false;
+}
+
+QByteArray ZetOpzij(const Map& ouder, const QString& naam, const QStringList& namen)
+{
+    const QString pad = ouder.PadVan(naam);
+    const QByteArray opzij = NieuweTijdelijkeNaam();
+    const QByteArray merk = opzij + MerkEinde;
+    QByteArray inhoud;
+    for (const QString& m : namen) inhoud += NaarBytes(m) + '\n';
+    Levend().insert(opzij);
+    Levend().insert(merk);
+    {
+        const Handvat f(
+            ::openat(ouder.Fd(), merk.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (f.fd < 0) GooiSchrijf(errno, pad);
+        SchrijfAlles(f.fd, inhoud.constData(), inhoud.size(), pad);
+    }
+    if (::renameat(ouder.Fd(), NaarBytes(naam).constData(), ouder.Fd(), opzij.constData()) != 0) {
+        const int fout = errno;
+        ::unlinkat(ouder.Fd(), merk.constData(), 0);
+        Levend().remove(opzij);
+        Levend().remove(merk);
+        GooiSchrijf(fout, pad);
+    }
+    ouder.Eigen();
+    Stap("opzij");
+    return opzij;
+}
+
+QStringList RondAf(const Map& ouder, const QByteArray& opzij)
+{
+    const QStringList achter = Afmaken(ouder, opzij);
+    Levend().remove(opzij);
+    Levend().remove(opzij + MerkEinde);
+    ouder.m_gelezen = false;
+    return achter;
 }
 
 // ---- Bestand
@@ -719,33 +818,24 @@ void DealMap::Bewaar(bool opSchijf)
         Stap("gewisseld");
     } else {
         if (!ZonderWissel() && KentVlag(errno)) GooiSchrijf(errno, pad);
-        // No exchange on this file system: the old folder steps aside, marked with its
-        // name so a sweep puts it back if the new one never takes its place.
-        {
-            const Handvat merk(::openat(m_oud.Fd(), MerkNaam.constData(),
-                                   O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
-            if (merk.fd < 0) GooiSchrijf(errno, pad);
-            SchrijfAlles(merk.fd, naam.constData(), naam.size(), pad);
-            if (opSchijf) ::fdatasync(merk.fd);
-        }
-        const QByteArray opzij = NieuweTijdelijkeNaam();
-        if (::renameat(o, naam.constData(), o, opzij.constData()) != 0) {
-            const int fout = errno;
-            ::unlinkat(m_oud.Fd(), MerkNaam.constData(), 0);
-            GooiSchrijf(fout, pad);
-        }
-        Stap("opzij");
+        // No exchange on this file system: the old folder steps aside, marked so a
+        // sweep puts it back if the new one never takes its place.
+        m_oud = Map();
+        const QByteArray opzij = ZetOpzij(m_ouder, m_naam, {m_naam});
         if (::renameat(o, m_tijdelijk.constData(), o, naam.constData()) != 0) {
             const int fout = errno;
-            ::renameat(o, opzij.constData(), o, naam.constData());
-            ::unlinkat(m_oud.Fd(), MerkNaam.constData(), 0);
+            RondAf(m_ouder, opzij);
             GooiSchrijf(fout, pad);
         }
         Levend().remove(m_tijdelijk);
-        m_tijdelijk = opzij;
+        m_tijdelijk.clear();
         m_bewaard = true;
         if (opSchijf) ::fsync(o);
         Stap("gewisseld");
+        RondAf(m_ouder, opzij);
+        m_ouder.Eigen();
+        Stap("opgeruimd");
+        return;
     }
     m_ouder.Eigen();
     m_oud = Map();

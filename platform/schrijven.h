@@ -23,6 +23,9 @@ namespace Schrijven {
 // the process and a counter: at most 40 bytes, whatever the name it stands for.
 inline constexpr char Voorvoegsel[] = ".~qvx-";
 
+// A new temporary name of the scheme, for a folder built by hand beside the writers.
+QByteArray TijdelijkeNaam();
+
 // True for a name our writers use as a temporary.
 bool IsTijdelijk(const QString& naam);
 
@@ -75,6 +78,8 @@ public:
 
 private:
     friend void RuimOp(const Map& map);
+    friend QStringList RondAf(const Map& ouder, const QByteArray& opzij);
+    friend QByteArray ZetOpzij(const Map& ouder, const QString& naam, const QStringList& namen);
     friend class Bestand;
     friend class DealMap;
     Map(int fd, QString pad) : m_fd(fd), m_pad(std::move(pad)) {}
@@ -95,6 +100,18 @@ private:
 // Failures are passed over: a leftover that cannot go now goes at a later sweep.
 // The writers sweep a folder once per handle, before their first write into it.
 void RuimOp(const Map& map);
+
+// Moves folder `naam` of `ouder` aside under a temporary name, marked with the
+// names of what takes its place (`namen`, its own first). Until RondAf a kill is
+// mended by the next sweep: when none of the names stands the folder goes back
+// under its own, else it is finished as RondAf does. Throws 75 when it cannot.
+QByteArray ZetOpzij(const Map& ouder, const QString& naam, const QStringList& namen);
+// Finishes a folder put aside once its replacement stands: what it holds moves
+// into the first of its names that stands (an entry of the same file, or of the
+// same name in any letter case, there wins) and the folder goes. When none stands
+// it goes back under its own name. What cannot move stays in sight, in the folder
+// put back under its own name when that is free; their names are returned.
+QStringList RondAf(const Map& ouder, const QByteArray& opzij);
 
 // A whole file written under a temporary name, taking its real name at Bewaar.
 // The file replaced is the existing file of that name whatever its letter case

@@ -202,6 +202,10 @@ void Verstuur(const QList<Invoer>& invoer)
         return;
     }
     Qt::KeyboardModifiers mods;
+    // A character outside the BMP comes as two Unicode keys, its high half and then
+    // its low half; it is delivered whole, on the low half's press and release. A
+    // half without its partner is no character and is dropped.
+    char16_t hoog = 0;
     for (const Invoer& e : invoer) {
         if (e.type != 1) continue;
         const bool los = e.dwFlags & Los;
@@ -209,8 +213,22 @@ void Verstuur(const QList<Invoer>& invoer)
         int key = Qt::Key_unknown;
         QString tekst;
         if (e.dwFlags & Unicode) {
-            tekst = QString(QChar(e.wScan));
+            const QChar c(e.wScan);
+            if (c.isHighSurrogate()) {
+                if (!los) hoog = e.wScan;
+                else if (hoog != e.wScan) hoog = 0;
+                continue;
+            }
+            if (c.isLowSurrogate()) {
+                if (!hoog) continue;
+                tekst = QString(QChar(hoog)) + c;
+                if (los) hoog = 0;
+            } else {
+                hoog = 0;
+                tekst = QString(c);
+            }
         } else {
+            hoog = 0;
             const Qt::KeyboardModifier mod = e.wVk == 16   ? Qt::ShiftModifier
                                              : e.wVk == 17 ? Qt::ControlModifier
                                              : e.wVk == 18 ? Qt::AltModifier

@@ -18,15 +18,6 @@ using namespace Kaarten;
 
 namespace {
 
-
-// The number in the first character of a text; 0 when it is no digit.
-int EersteCijfer(const QString& tekst)
-{
-    if (tekst.isEmpty()) return 0;
-    const QChar c = tekst[0];
-    return (c.isDigit() && c.unicode() < 128) ? c.unicode() - u'0' : 0;
-}
-
 // The number in a trick line's card field; 0 when it holds no card.
 int KaartVeld(const QString& veld)
 {
@@ -44,10 +35,10 @@ void TelSlag(VbLabel* teller)
 // else the highest card of the suit led. For a complete recording it is the last line.
 void TelLaatsteSlag(Formulier& frm)
 {
-    const QStringList delen = frm.Geef<VbList>(QStringLiteral("lstAfTarpel"))->List(SlagNummer).split(u'|');
+    const QStringList delen = SlagVelden(frm.Geef<VbList>(QStringLiteral("lstAfTarpel"))->List(SlagNummer));
     std::array<int, 4> kaart{0, 0, 0, 0};
     for (int s = 1; s <= 4 && s < delen.size(); ++s) kaart[s - 1] = KaartVeld(delen[s]);
-    const int leider = EersteCijfer(delen[0]);
+    const int leider = LeiderVan(delen[0]);
     const int gevraagd = (leider >= 1 && leider <= 4) ? KleurVanCode(kaart[leider - 1]) : -1;
     const int winnaar = SlagWinnaar(kaart, KleurVanLetter(Troef), gevraagd);
     if (winnaar == 1 || winnaar == 3) TelSlag(frm.Geef<VbLabel>(QStringLiteral("lblSlagenNZ")));
@@ -103,7 +94,7 @@ void frmTarpel02::timSpeelKaart_Timer()
             }
             SlagNummer += 1;
             // The leader of the new trick won the one before.
-            const int leider = EersteCijfer(Geef<VbList>(QStringLiteral("lstAfTarpel"))->List(SlagNummer));
+            const int leider = LeiderVan(Geef<VbList>(QStringLiteral("lstAfTarpel"))->List(SlagNummer));
             if (leider == 1 || leider == 3) TelSlag(Geef<VbLabel>(QStringLiteral("lblSlagenNZ")));
             if (leider == 2 || leider == 4) TelSlag(Geef<VbLabel>(QStringLiteral("lblSlagenOW")));
             SpelerAanZet = qint16(leider);

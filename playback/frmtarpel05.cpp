@@ -191,9 +191,9 @@ void frmTarpel05::MaakBesturingen()
     txtVoorbeeld->ZetBorderStyle(0);
     txtVoorbeeld->setTabChangesFocus(true);
     {
+        // Dark blue text on the box's own background.
         QPalette p = txtVoorbeeld->palette();
         p.setColor(QPalette::Text, QColor(0, 0, 0xC0));
-        p.setColor(QPalette::Base, QColor(0xF4, 0xF6, 0xFF));
         txtVoorbeeld->setPalette(p);
     }
     BeperkGetypt(txtVoorbeeld, 253);
@@ -269,6 +269,7 @@ void frmTarpel05::Form_Load()
 
         ToonRuggen();
         ZetCellenLeeg();
+        PasVakAan();
     });
 }
 
@@ -366,6 +367,7 @@ void frmTarpel05::lstSpellen_Click()
 
         // From here the entries belong to no caption file until this one is read.
         m_infoMap.clear();
+        PasVakAan();
         lstInformatie->Clear();
         for (const QString& e : Kaarten::LegeInformatie()) lstInformatie->AddItem(e);
         ToonRuggen();
@@ -378,6 +380,7 @@ void frmTarpel05::lstSpellen_Click()
         SpelNaam = deal;
         m_infoMap = map;
         m_infoNaam = deal;
+        PasVakAan();
 
         NegeerSlagWijziging = true;
         vscrSlag->ZetValue(0);
@@ -461,6 +464,7 @@ void frmTarpel05::picYesNo_Click(int index)
     Val(Label("picYesNo", "Click"), [&] {
         if (index < 0 || index > 51) Gooi(FoutNr::ElementBestaatNiet);
         Lid::ZetTag(fraKaartMetTekst, QString::number(index));
+        PasVakAan();
         const int gevonden = GetListBoxIndex(lstInformatie, lblYesNo[index]->Caption() + u'|', false);
         const QStringList delen = lstInformatie->List(gevonden).split(u'|');
         if (delen.size() < 2) Gooi(FoutNr::BuitenBereik);
@@ -501,7 +505,8 @@ void frmTarpel05::lblKaartNummer_Click(int index)
 void frmTarpel05::picKaart_Click(int index)
 {
     Val(Label("picKaart", "Click"), [&] {
-        Lid::SetFocus(txtInformatie);
+        // Before the first card is chosen the box takes no focus; the choice gives it.
+        if (txtInformatie->isEnabled()) Lid::SetFocus(txtInformatie);
         lblKaartNummer_Click(index);
     });
 }

@@ -85,6 +85,9 @@ private:
     // The chosen card (0 to 51) when the entries belong to the current deal; -1
     // when there is nothing to write.
     int TeSchrijvenKaart() const;
+    // The caption box takes text only while there is a card to write it to, so
+    // nothing typed is lost in silence.
+    void PasVakAan();
     void SchrijfBijschriften();
     bool m_sluit = false;
 };

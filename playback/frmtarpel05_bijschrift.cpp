@@ -18,10 +18,18 @@ void frmTarpel05::txtInformatie_Change()
 {
     Val(Label("txtInformatie", "Change"), [&] {
         const bool iets = !ZonderBlanco(txtInformatie->Text()).isEmpty();
-        cmdGebruiken->setEnabled(iets);
-        cmdWissen->setEnabled(iets);
+        // Saving and clearing need a chosen card besides.
+        const bool kaart = TeSchrijvenKaart() >= 0;
+        cmdGebruiken->setEnabled(iets && kaart);
+        cmdWissen->setEnabled(iets && kaart);
         cmdVoorBeeld->setEnabled(iets);
     });
+}
+
+void frmTarpel05::PasVakAan()
+{
+    txtInformatie->setEnabled(TeSchrijvenKaart() >= 0);
+    txtInformatie_Change();
 }
 
 int frmTarpel05::TeSchrijvenKaart() const

@@ -7,6 +7,7 @@
 #include "tekens.h"
 
 #include <QTextCursor>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -15,19 +16,15 @@ namespace Editorhulp {
 
 Kaarten::Slag LeesSlagRegel(const QString& regel)
 {
+    const QStringList velden = Kaarten::SlagVelden(regel);
     Kaarten::Slag slag;
-    Kaarten::SlagFout fout = Kaarten::SlagFout::Geen;
-    const bool gelezen = Kaarten::LeesSlag(regel, slag, fout);
-    const auto geenKaart = [](const QString& veld) {
-        Gooi(FoutNr::ResourceNietGevonden, QStringLiteral("Resource with identifier '%1' not found").arg(veld));
-    };
-    if (!gelezen && fout == Kaarten::SlagFout::GeenKaart) geenKaart(QString());
-    if (!gelezen || slag.velden != 4) Gooi(FoutNr::BuitenBereik);
+    slag.volgorde = velden[0];
+    slag.leider = Kaarten::LeiderVan(velden[0]);
+    if (slag.leider < 1 || slag.leider > 4) slag.leider = 0;
+    slag.velden = int(velden.size()) - 1;
     if (slag.leider == 0)
-        Gooi(FoutNr::ElementBestaatNiet, QStringLiteral("Control array element '%1' doesn't exist").arg(slag.volgorde.left(1)));
-    // An unrecorded card ("0" or nothing) has no face to show.
-    for (int k : slag.kaarten)
-        if (!Kaarten::IsKaartCode(k)) geenKaart(QString::number(k));
+        Gooi(FoutNr::ElementBestaatNiet, QStringLiteral("Control array element '%1' doesn't exist").arg(velden[0].left(1)));
+    for (int w = 1; w <= 4; ++w) slag.kaarten[w - 1] = Kaarten::KaartVanWind(velden, w);
     return slag;
 }
 
@@ -65,19 +62,31 @@ void BeperkGetypt(VbTextBox* vak, int max)
     auto vorige = std::make_shared<QString>(vak->toPlainText());
     QObject::connect(vak, &VbTextBox::Change, vak, [vak, max, vorige] {
         const QString nu = vak->toPlainText();
-        // Text set from code is kept as set; only typing is held to the limit.
-        const bool getypt = !vak->property("vbRuweTekst").isValid();
+        // Text set from code is kept as set; only typing is held to the rules.
+        if (vak->property("vbRuweTekst").isValid()) {
+            *vorige = nu;
+            return;
+        }
         const auto lengte = [](const QString& t) { return t.size() + t.count(u'\n'); };
-        if (getypt && lengte(nu) > max && lengte(nu) > lengte(*vorige)) {
-            const int terug = int(nu.size() - vorige->size());
-            const int plek = std::max(0, vak->textCursor().position() - terug);
-            const QString oud = *vorige;
-            QString metCrLf = oud;
+        const auto zet = [vak](const QString& tekst, int plek) {
+            QString metCrLf = tekst;
             metCrLf.replace(u'\n', QStringLiteral("\r\n"));
             vak->ZetText(metCrLf);
             QTextCursor c = vak->textCursor();
-            c.setPosition(std::min(plek, int(oud.size())));
+            c.setPosition(std::clamp(plek, 0, int(tekst.size())));
             vak->setTextCursor(c);
+        };
+        // "|" ends a caption in its record: typed or pasted, it is left out.
+        QString zonder = nu;
+        zonder.remove(u'|');
+        if (lengte(zonder) > max && lengte(zonder) > lengte(*vorige)) {
+            const int terug = int(nu.size() - vorige->size());
+            zet(*vorige, vak->textCursor().position() - terug);
+            return;
+        }
+        if (zonder.size() != nu.size()) {
+            const int plek = vak->textCursor().position();
+            zet(zonder, plek - int(nu.left(plek).count(u'|')));
             return;
         }
         *vorige = nu;

@@ -11,10 +11,10 @@ class VbTextBox;
 
 namespace Editorhulp {
 
-// One trick line read by the card table's rules, held to what showing a trick
-// needs. Throws the trapped error for a damaged line: not five fields (9), a
-// first field that does not begin with a seat digit 1 to 4 (340), a card field
-// that is no card face 2201 to 2252 (326).
+// One trick line read as the player reads it, held to what showing a trick needs.
+// Throws the trapped error for a damaged line: a first field that does not begin
+// with a seat digit 1 to 4 (340), fewer than five fields (9), a card field that is
+// no card face 2201 to 2252 (326). Fields past the fifth are not read.
 Kaarten::Slag LeesSlagRegel(const QString& regel);
 
 // The 52 entries of a caption file, each "<n>|<caption>" padded to a record, in
@@ -25,7 +25,8 @@ Kaarten::Slag LeesSlagRegel(const QString& regel);
 QStringList LeesBijschriften(const QString& pad);
 
 // Typing that would make the box's text longer than `max` characters (a line
-// break counting two) is undone; text set from code may be longer.
+// break counting two) is undone, and a "|" typed or pasted is left out; text set
+// from code may be longer.
 void BeperkGetypt(VbTextBox* vak, int max);
 
 } // namespace Editorhulp

@@ -249,6 +249,39 @@ private slots:
         QCOMPARE(tafel->Zichtbaar(1), QStringLiteral("1111111111111"));
     }
 
+    void slagRegelLezen_data()
+    {
+        // The trick line as the player and the editor both read it: the leader, and
+        // per seat its card or the error that stops the trick.
+        QTest::addColumn<QString>("regel");
+        QTest::addColumn<int>("leider");
+        QTest::addColumn<QList<int>>("kaarten"); // a negative entry: that error number
+        QTest::newRow("whole") << "3412|2202|2215|2228|2241" << 3 << QList<int>{2202, 2215, 2228, 2241};
+        QTest::newRow("a trailing bar") << "1234|2202|2215|2228|2241|" << 1 << QList<int>{2202, 2215, 2228, 2241};
+        QTest::newRow("more fields") << "1234|2202|2215|2228|2241|x|9" << 1 << QList<int>{2202, 2215, 2228, 2241};
+        QTest::newRow("four fields") << "1234|2202|2215|2228" << 1 << QList<int>{2202, 2215, 2228, -9};
+        QTest::newRow("card 0") << "1234|2202|0|2228|2241" << 1 << QList<int>{2202, -326, 2228, 2241};
+        QTest::newRow("blanks before a card") << "1234| 2202|2215|2228|2241" << 1 << QList<int>{2202, 2215, 2228, 2241};
+        QTest::newRow("blank before the order") << " 1234|2202|2215|2228|2241" << 0 << QList<int>{2202, 2215, 2228, 2241};
+        QTest::newRow("empty line") << "" << 0 << QList<int>{-9, -9, -9, -9};
+    }
+
+    void slagRegelLezen()
+    {
+        QFETCH(QString, regel);
+        QFETCH(int, leider);
+        QFETCH(QList<int>, kaarten);
+        const QStringList velden = SlagVelden(regel);
+        QCOMPARE(LeiderVan(velden[0]), leider);
+        for (int w = 1; w <= 4; ++w) {
+            const int verwacht = kaarten[w - 1];
+            if (verwacht > 0)
+                QCOMPARE(KaartVanWind(velden, w), verwacht);
+            else
+                QCOMPARE(TestHulp::FoutVan([&] { KaartVanWind(velden, w); }), -verwacht);
+        }
+    }
+
     void beschadigdeSlagRegel_data()
     {
         QTest::addColumn<QString>("regel"); // trick 1; Oost is to play

@@ -4,6 +4,7 @@
 
 #include "bas_aftarpel.h"
 #include "frmtarpel01.h"
+#include "schrijven.h"
 #include "testhulp.h"
 #include "twips.h"
 #include "vensters.h"
@@ -181,6 +182,29 @@ private slots:
         QCOMPARE(Lijst(f), oplopend);
         QCOMPARE(f->chkSorteer->Caption(), QStringLiteral("Sorteer hoog-&laag"));
         QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
+    void opruimenBijStart()
+    {
+        // A deal a killed write had put aside is back in the list at the next start,
+        // and no leftover of ours stays in the library.
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"KUF_Spel 001", "Spel 005"});
+        // As a kill of another process leaves them: a deal put aside with its mark,
+        // and a half-built new deal.
+        const QString opzij = QString::fromLatin1(Schrijven::Voorvoegsel) + QStringLiteral("1-1");
+        QVERIFY(QDir().rename(o.Pad(QStringLiteral("aftarpel/Spel 005")), o.Pad(QStringLiteral("aftarpel/") + opzij)));
+        TestHulp::SchrijfBestand(o.Pad(QStringLiteral("aftarpel/") + opzij + QStringLiteral(".merk")),
+                                 "Spel 005\nSpel 007\n");
+        TestHulp::SchrijfBestand(o.Pad(QStringLiteral("aftarpel/") + QString::fromLatin1(Schrijven::Voorvoegsel) +
+                                       QStringLiteral("1-2/KUF_Spel 003 Contract.txt")),
+                                 "3SA Zuid\r\n");
+        frmTarpel01* f = Open();
+        QCOMPARE(Lijst(f), (QStringList{"KUF_Spel 001", "Spel 005"}));
+        QCOMPARE(QDir(o.Pad(QStringLiteral("aftarpel"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"KUF_Spel 001", "Spel 005"}));
+        QCOMPARE(TestHulp::LeesBestand(o.Pad(QStringLiteral("aftarpel/Spel 005/Spel 005 Contract.txt"))),
+                 QByteArray("3SA Zuid\r\n"));
     }
 
     void spelKiezen()

@@ -116,10 +116,24 @@ private slots:
         QTest::newRow("blanco's binnenin") << "1 2" << "012";
         QTest::newRow("leeg") << "" << "000";
         QTest::newRow("12abc") << "12abc" << "012";
-        QTest::newRow("hexadecimaal") << "&H10" << "016";
-        QTest::newRow("exponent") << "1e2" << "100";
+        // Only a sign, digits and a decimal point make the number.
+        QTest::newRow("hexadecimaal") << "&H10" << "000";
+        QTest::newRow("octaal") << "&O17" << "000";
+        QTest::newRow("exponent") << "1e2" << "001";
+        QTest::newRow("exponent d") << "2d1" << "002";
         QTest::newRow("breuk") << "1.5" << "1.5";
+        QTest::newRow("breuk met nul") << "1234.50" << "4.5";
+        QTest::newRow("alleen decimalen") << ".5" << "0.5";
+        QTest::newRow("punt achteraan") << "5." << "005";
+        QTest::newRow("tweede punt") << "1.2.3" << "1.2";
         QTest::newRow("plusteken") << "+42" << "042";
+        QTest::newRow("min met blanco") << "- 5" << "995";
+        QTest::newRow("min 995") << "-995" << "5";
+        QTest::newRow("onder min duizend") << "-2000" << "000";
+        QTest::newRow("negatieve breuk") << "-1000.5" << "0.5";
+        // A long number keeps its own last digits, and no exponent comes in.
+        QTest::newRow("twintig cijfers") << "12345678901234567890" << "890";
+        QTest::newRow("honderd cijfers") << QString(99, u'9') + u'7' << "997";
     }
 
     void nummer()
@@ -234,6 +248,35 @@ private slots:
         QVERIFY(!f->txtSpelNummer->isEnabled());
         QVERIFY(f->txtEigenSpelnummer->isEnabled());
         QVERIFY(f->cmdHerbenoem->isEnabled());
+    }
+
+    void schuifbalkenMetToetsen()
+    {
+        // The scroll bars are in the tab order and step their box by the arrow keys.
+        TestHulp::Omgeving o;
+        MaakSpel(QStringLiteral("KUF_Spel 012"));
+        auto* f = Open(QStringLiteral("KUF_Spel 012"));
+        QList<QWidget*> volgorde;
+        f->lstAfTarpel->setFocus();
+        // The window's own focus widget: the window need not be the active one.
+        for (int i = 0; i < 8; ++i) {
+            volgorde << f->focusWidget();
+            QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(volgorde, (QList<QWidget*>{f->lstAfTarpel, f->chkSorteerTarpel, f->txtSpelNummer, f->vscrSpelNummer,
+                                            f->txtEigenSpelnummer, f->vscrEigenSpelnummer, f->cmdTerug, f->lstAfTarpel}));
+        f->vscrSpelNummer->setFocus();
+        QTest::keyClick(f->vscrSpelNummer, Qt::Key_Up);
+        QCOMPARE(f->txtSpelNummer->Text(), QStringLiteral("001"));
+        QTest::keyClick(f->vscrSpelNummer, Qt::Key_Up);
+        QCOMPARE(f->txtSpelNummer->Text(), QStringLiteral("002"));
+        QTest::keyClick(f->vscrSpelNummer, Qt::Key_Down);
+        QCOMPARE(f->txtSpelNummer->Text(), QStringLiteral("001"));
+        f->vscrEigenSpelnummer->setFocus();
+        QTest::keyClick(f->vscrEigenSpelnummer, Qt::Key_Down);
+        QCOMPARE(f->txtEigenSpelnummer->Text(), QStringLiteral("998"));
+        QCOMPARE(f->txtSpelNummer->Text(), QString());
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
     }
 
     void hernoemMetNummerVak()

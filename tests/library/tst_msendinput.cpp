@@ -79,6 +79,10 @@ private slots:
         QTest::newRow("hoofdletter onder plus") << "+A" << "10d 41d 41u1e 10u0";
         QTest::newRow("hoofdletter") << "A" << "10d 41d 41u1e 10u0";
         QTest::newRow("modifier aan het eind") << "a%" << "41d 41u1e 12d 12u0";
+        QTest::newRow("twee modifiers aan het eind") << "+^" << "10d 11d 11u0 10u0";
+        QTest::newRow("dubbele shift") << "++a" << "10d 10d 41d 41u1e 10u0 10u0";
+        QTest::newRow("modifiers over accolade") << "%^{LEFT}b" << "12d 11d 25de 25u4b 11u0 12u0 42d 42u30";
+        QTest::newRow("buiten het bmp") << QStringLiteral("\U0001F600") << "Ud83dd Ud83du Ude00d Ude00u";
         QTest::newRow("euro") << QStringLiteral("\u20AC") << "U20acd U20acu";
         QTest::newRow("grieks") << QStringLiteral("\u03B1") << "U3b1d U3b1u";
         QTest::newRow("zonder toets") << QStringLiteral("\u00E9") << "Ue9d Ue9u";
@@ -145,6 +149,23 @@ private slots:
         QCOMPARE(ontvangen, 0);
     }
 
+    void langeReeksModifiers()
+    {
+        // 75,000 modifiers before one key: read without running out of stack, every
+        // one pressed before the key and released after it, innermost first.
+        const int n = 75000;
+        const auto w = MSendInput::ParseKeyString(QString(n, u'+') + QStringLiteral("^a"));
+        QCOMPARE(w.events.size(), 2 * (n + 1) + 2);
+        QCOMPARE(w.events[n].wVk, quint16(17));
+        QCOMPARE(w.events[n + 1].wVk, quint16(0x41));
+        QCOMPARE(w.events[n + 3].wVk, quint16(17));
+        QVERIFY(w.events[n + 3].dwFlags & Toetsenbord::Los);
+        for (int i : {0, n - 1, n + 4, 2 * n + 3}) {
+            QCOMPARE(w.events[i].wVk, quint16(16));
+            QCOMPARE(bool(w.events[i].dwFlags & Toetsenbord::Los), i > n);
+        }
+    }
+
     void eenBatchOfNiets()
     {
         QList<QList<Toetsenbord::Invoer>> batches;
@@ -173,9 +194,9 @@ private slots:
         MSendInput::SendKeyString(toetsen, wachten);
         QCOMPARE(vak.selectedText(), QStringLiteral("345"));
         // Typed characters replace the selection, through the layout and as Unicode.
-        toetsen = QStringLiteral("9+a\u20AC");
+        toetsen = QStringLiteral("9+a\u20AC\U0001F600");
         MSendInput::SendKeyString(toetsen, wachten);
-        QCOMPARE(vak.text(), QStringLiteral("129A\u20AC"));
+        QCOMPARE(vak.text(), QStringLiteral("129A\u20AC\U0001F600"));
     }
 
     void naarHetNieuweVensterAlsHetOudeUitStaat()

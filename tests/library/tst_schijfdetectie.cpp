@@ -125,6 +125,57 @@ private slots:
                                                 "/mnt/vreemd [Onbekend] ", "/run [Ram disk] "}));
     }
 
+    void namenMetDubbelePunt_data()
+    {
+        // Device and label names that begin with ":" are files like any other.
+        QTest::addColumn<QString>("schijf");
+        QTest::addColumn<bool>("verwisselbaar");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("stick device") << ":sdb" << true << "STICK" << " [USB-Drive] STICK";
+        QTest::newRow("stick label") << "sdb" << true << ":STICK" << " [USB-Drive] :STICK";
+        QTest::newRow("both") << ":sdb" << true << ":STICK" << " [USB-Drive] :STICK";
+        QTest::newRow("fixed disk device") << ":sda" << false << "" << " [Vaste schijf] ";
+        QTest::newRow("only a colon") << ":" << true << ":" << " [USB-Drive] :";
+    }
+
+    void namenMetDubbelePunt()
+    {
+        QFETCH(QString, schijf);
+        QFETCH(bool, verwisselbaar);
+        QFETCH(QString, label);
+        QFETCH(QString, entry);
+        TestHulp::Omgeving o;
+        Machine m;
+        const QString wortel = m.Stick(QStringLiteral("stick"), schijf, label);
+        m.Schijf(schijf, verwisselbaar);
+        MetLijsten f;
+        DisplyDriveTypes(f, GetDriveStrings());
+        QCOMPARE(f.Lijst(f.namen), QStringList{wortel + entry});
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
+    void eenLezingVoorDeHeleZoektocht()
+    {
+        // While a reading lives, the mounts are those it read: the roots and their
+        // types and labels come from one state of the machine.
+        TestHulp::Omgeving o;
+        Machine m;
+        const QString wortel = m.Stick(QStringLiteral("stick"), QStringLiteral("sdb"), QStringLiteral("STICK"));
+        MetLijsten f;
+        {
+            const Schijven::EenLezing lezing;
+            const QString drives = GetDriveStrings();
+            m.Ontkoppel();
+            DisplyDriveTypes(f, drives);
+            QCOMPARE(Schijven::SoortVan(wortel), QStringLiteral("vfat"));
+        }
+        QCOMPARE(f.Lijst(f.namen), QStringList{wortel + QStringLiteral(" [USB-Drive] STICK")});
+        // Once it ends, the next look-up reads the file afresh.
+        QCOMPARE(GetDriveStrings(), QString());
+        QCOMPARE(Schijven::TypeVan(wortel), int(Schijven::GeenWortel));
+    }
+
     void overMountTeltDeLaatste()
     {
         TestHulp::Omgeving o;

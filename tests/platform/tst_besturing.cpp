@@ -375,6 +375,56 @@ private slots:
         QCOMPARE(f.List(1), QStringLiteral("b.txt"));
     }
 
+    void plaatjeInUitgeschakeldFrame_data()
+    {
+        QTest::addColumn<bool>("frameAan");
+        QTest::newRow("enabled frame") << true;
+        QTest::newRow("disabled frame") << false;
+    }
+
+    void plaatjeInUitgeschakeldFrame()
+    {
+        // A picture is drawn as it is, also when its frame is disabled.
+        QFETCH(bool, frameAan);
+        QPixmap beeld(24, 16);
+        beeld.fill(QColor(0x20, 0x40, 0xC0));
+        VbFrame frame;
+        frame.resize(120, 80);
+        auto* p = new VbPicture(&frame);
+        p->ZetBorderStyle(0);
+        p->setGeometry(10, 30, 40, 30);
+        p->ZetPicture(beeld);
+        frame.setEnabled(frameAan);
+        const QImage getoond = p->grab().toImage();
+        QCOMPARE(getoond.pixelColor(5, 5), QColor(0x20, 0x40, 0xC0));
+        QCOMPARE(getoond.pixelColor(23, 15), QColor(0x20, 0x40, 0xC0));
+    }
+
+    void frameAchtergrond_data()
+    {
+        QTest::addColumn<QColor>("kleur");
+        QTest::newRow("white") << QColor(Qt::white);
+        QTest::newRow("yellow") << QColor(0xFF, 0xFF, 0xC0);
+    }
+
+    void frameAchtergrond()
+    {
+        // The inside of a frame with a back colour is that colour edge to edge,
+        // not shaded by the style; its caption stays.
+        QFETCH(QColor, kleur);
+        VbFrame frame;
+        frame.ZetCaption(QStringLiteral("Noord"));
+        frame.resize(200, 100);
+        frame.ZetBackColor(kleur);
+        const QImage getoond = frame.grab().toImage();
+        for (const QPoint& punt : {QPoint(100, 60), QPoint(4, 40), QPoint(195, 95), QPoint(100, 95)})
+            QCOMPARE(getoond.pixelColor(punt), kleur);
+        bool tekst = false;
+        for (int x = 0; x < 60 && !tekst; ++x)
+            for (int y = 0; y < 15 && !tekst; ++y) tekst = getoond.pixelColor(x, y).lightness() < 128;
+        QVERIFY(tekst);
+    }
+
     void focusOpVerborgenBesturing()
     {
         Venster v;

@@ -12,6 +12,7 @@
 #include "tekens.h"
 #include "twips.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QtTest>
 
@@ -402,9 +403,69 @@ private slots:
         QFETCH(bool, aan);
         TestHulp::Omgeving o;
         frmTarpel05* f = EditorMetBijschriften({});
+        f->picYesNo_Click(0);
         f->txtInformatie->setFocus();
         QTest::keyClicks(f->txtInformatie, tekst);
         for (VbButton* b : {f->cmdGebruiken, f->cmdWissen, f->cmdVoorBeeld}) QCOMPARE(b->isEnabled(), aan);
+    }
+
+    void geenStreepInBijschrift_data()
+    {
+        // "|" ends a caption in its record: the box does not take it.
+        QTest::addColumn<QString>("voor");  // the box's text, the caret at its end
+        QTest::addColumn<QString>("invoer");
+        QTest::addColumn<bool>("geplakt"); // pasted, else typed
+        QTest::addColumn<QString>("na");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("typed") << "ab" << "|" << false << "ab" << 2;
+        QTest::newRow("typed among letters") << "" << "a|b" << false << "ab" << 2;
+        QTest::newRow("pasted") << "x" << "1|2||3" << true << "x123" << 4;
+        QTest::newRow("pasted, only bars") << "x" << "||" << true << "x" << 1;
+        QTest::newRow("typed at the limit") << QString(254, u'a') << "|b|" << false << QString(254, u'a') + u'b' << 255;
+        QTest::newRow("pasted past the limit") << QString(250, u'a') << "|bcdefgh" << true << QString(250, u'a') << 250;
+    }
+
+    void geenStreepInBijschrift()
+    {
+        QFETCH(QString, voor);
+        QFETCH(QString, invoer);
+        QFETCH(bool, geplakt);
+        QFETCH(QString, na);
+        QFETCH(int, caret);
+        TestHulp::Omgeving o;
+        frmTarpel05* f = EditorMetBijschriften({});
+        f->picYesNo_Click(0);
+        f->txtInformatie->ZetText(voor);
+        f->txtInformatie->moveCursor(QTextCursor::End);
+        f->txtInformatie->setFocus();
+        if (geplakt) {
+            QApplication::clipboard()->setText(invoer);
+            f->txtInformatie->paste();
+        } else {
+            QTest::keyClicks(f->txtInformatie, invoer);
+        }
+        QCOMPARE(f->txtInformatie->Text(), na);
+        QCOMPARE(f->txtInformatie->textCursor().position(), caret);
+        // The text saved is what the box shows.
+        f->cmdGebruiken_Click();
+        QCOMPARE(Record(TestHulp::LeesBestand(Bestand(QStringLiteral("informatie"))), 1),
+                 (QStringLiteral("1|") + na).leftJustified(532));
+    }
+
+    void geenStreepInVoorbeeld()
+    {
+        // The preview box goes back into the caption box: it takes no "|" either.
+        TestHulp::Omgeving o;
+        frmTarpel05* f = EditorMetBijschriften({});
+        f->picYesNo_Click(0);
+        f->txtInformatie->ZetText(QStringLiteral("tekst"));
+        f->cmdVoorBeeld_Click();
+        f->txtVoorbeeld->moveCursor(QTextCursor::End);
+        f->txtVoorbeeld->setFocus();
+        QTest::keyClicks(f->txtVoorbeeld, QStringLiteral("|x"));
+        f->cmdSluiten_Click();
+        QVERIFY(!f->txtInformatie->Text().contains(u'|'));
+        QVERIFY(f->txtInformatie->Text().endsWith(u'x'));
     }
 
     void getyptHoogstens255()
@@ -491,18 +552,30 @@ private slots:
 
     void zonderGekozenKaart()
     {
-        // The box takes text as soon as a deal is open; with no card chosen, save
-        // and clear write nothing and ask nothing.
+        // With no card chosen the box takes no text, and save and clear stay off:
+        // nothing typed can be lost in silence. Choosing a card opens the box.
         TestHulp::Omgeving o;
         frmTarpel05* f = EditorMetBijschriften({{1, QStringLiteral("een")}});
         const QByteArray voor = TestHulp::LeesBestand(Bestand(QStringLiteral("informatie")));
+        QVERIFY(!f->txtInformatie->isEnabled());
+        QTest::keyClicks(f->txtInformatie, QStringLiteral("getypt"));
+        QCOMPARE(f->txtInformatie->Text(), QString());
         f->txtInformatie->ZetText(QStringLiteral("voor niemand"));
-        QVERIFY(f->cmdGebruiken->isEnabled());
+        QVERIFY(!f->cmdGebruiken->isEnabled());
+        QVERIFY(!f->cmdWissen->isEnabled());
         f->cmdGebruiken_Click();
         f->cmdWissen_Click();
         QVERIFY(o.berichten.isEmpty());
         QCOMPARE(TestHulp::LeesBestand(Bestand(QStringLiteral("informatie"))), voor);
         QCOMPARE(f->lstInformatie->List(0), QStringLiteral("1|een").leftJustified(532));
+
+        // A click on a card of the shown trick chooses it and puts the focus in the box.
+        QTest::mouseClick(f->picKaart[4], Qt::LeftButton);
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+        QVERIFY(f->txtInformatie->isEnabled());
+        QCOMPARE(f->txtInformatie->Text(), QStringLiteral("een"));
+        QVERIFY(f->cmdGebruiken->isEnabled());
+        if (f->isActiveWindow()) QVERIFY(f->txtInformatie->hasFocus());
         QVERIFY(FoutInfo.FoutIn.isEmpty());
     }
 
@@ -516,6 +589,9 @@ private slots:
         f->txtInformatie->ZetText(lang + QStringLiteral("\r\nTweede"));
         f->cmdVoorBeeld_Click();
         QVERIFY(f->frmVoorbeeld->isVisibleTo(f));
+        // Dark blue text on the box's own background.
+        QCOMPARE(f->txtVoorbeeld->palette().color(QPalette::Text), QColor(0, 0, 0xC0));
+        QCOMPARE(f->txtVoorbeeld->palette().color(QPalette::Base), QApplication::palette(f->txtVoorbeeld).color(QPalette::Base));
         for (QWidget* w : std::initializer_list<QWidget*>{f->lstSpellen, f->chkSorteer, f->vscrSlag, f->picYesNo[0],
                                                           f->cmdGebruiken, f->cmdWissen, f->txtInformatie})
             QVERIFY(!w->isEnabled());
@@ -596,6 +672,31 @@ private slots:
         f->vscrSlag->ZetValue(9);
         QVERIFY(FoutInfo.FoutIn.isEmpty());
         QCOMPARE(f->lblUit->Caption(), QStringLiteral("Uit:Zuid"));
+    }
+
+    void meerDanVijfVelden_data()
+    {
+        // Fields past the fifth are no damage: the trick shows, as the player plays it.
+        QTest::addColumn<QString>("regel");
+        QTest::newRow("a trailing bar") << "1234|2201|2202|2203|2204|";
+        QTest::newRow("two more fields") << "1234|2201|2202|2203|2204|x|2205";
+    }
+
+    void meerDanVijfVelden()
+    {
+        QFETCH(QString, regel);
+        TestHulp::Omgeving o;
+        Voorbeeld(QStringLiteral("KUF_Spel 001"));
+        QStringList regels = Afspeelhulp::SlagRegels();
+        regels[2] = regel;
+        Afspeelhulp::ZetSlagRegels(regels);
+        frmTarpel05* f = OpenEditor();
+        Kies(f, QStringLiteral("KUF_Spel 001"));
+        f->vscrSlag->ZetValue(10);
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+        QCOMPARE(f->lblUit->Caption(), QStringLiteral("Uit:Noord"));
+        for (int s = 1; s <= 4; ++s) QCOMPARE(f->picKaart[s]->Picture(), 2200 + s);
+        QCOMPARE(f->lblKaartNummer[1]->Caption(), QStringLiteral("Nummer: 9"));
     }
 
     void korteSpeelRegels()
@@ -689,7 +790,10 @@ private slots:
         QCOMPARE(FoutInfo.FoutIn, QStringLiteral("frmTarpel05 - lstSpellen - Click"));
         QCOMPARE(Bas_Aftarpel::SpelNaam, QStringLiteral("KUF_Spel 001"));
         FoutInfo = {};
+        // There is nothing to write to: the box and the save button are off.
+        QVERIFY(!f->txtInformatie->isEnabled());
         f->txtInformatie->ZetText(QStringLiteral("waarheen?"));
+        QVERIFY(!f->cmdGebruiken->isEnabled());
         f->cmdGebruiken_Click();
         o.antwoord = Berichten::vbYes;
         f->cmdWissen_Click();
