@@ -81,6 +81,10 @@ public:
     void Laad();
     // Activation from another window of the program or at the first show.
     void Activeer();
+    // Raises the window and asks the window system to activate it, for an
+    // activation the program has counted already: when the window system
+    // carries it out, nothing is counted again.
+    void VraagActivatie();
 
     template <class T> static T* Als(QObject* o)
     {
@@ -106,5 +110,6 @@ private:
     bool m_geladen = false;
     bool m_escapeGezien = false;
     bool m_voorop = false;
+    bool m_eigenVerzoek = false; // asked for by the program, not yet carried out
 };
 
