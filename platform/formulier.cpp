@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <utility>
 
 namespace {
 
@@ -270,20 +269,24 @@ void Formulier::VraagActivatie()
 {
     raise();
     if (isActiveWindow()) return;
-    m_eigenVerzoek = true;
+    // A window manager may carry a request out twice (its own activation of a
+    // new window, then the request) and late; a user does not click a window a
+    // second after it came up to choose it over the one the program showed next.
+    m_eigenVerzoek = QDeadlineTimer(1000);
     activateWindow();
 }
 
 bool Formulier::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate) {
-        // The window system carries out a request of ours: it was counted when
-        // it was made. With a window manager that may come after the program has
-        // moved on to another window (two shown at once): that window stays.
-        const bool eigen = std::exchange(m_eigenVerzoek, false);
+    // The window activated last being active again counts nothing.
+    if (e->type() == QEvent::WindowActivate && LaatstActief() == this) m_eigenVerzoek = QDeadlineTimer();
+    if (e->type() == QEvent::WindowActivate && LaatstActief() != this) {
+        // The window system carries out a request of ours after the program has
+        // asked for another window (two shown at once): that one stays.
+        const bool laat = !m_eigenVerzoek.hasExpired();
         QMetaObject::invokeMethod(
             this,
-            [this, eigen] {
+            [this, laat] {
                 if (Vensters::IsBeeindigd() || !isVisible() || !isActiveWindow()) return;
                 Formulier* laatst = LaatstActief();
                 if (!isEnabled()) {
@@ -296,7 +299,7 @@ bool Formulier::event(QEvent* e)
                     return;
                 }
                 if (laatst == this) return;
-                if (eigen) {
+                if (laat) {
                     if (laatst && KanActief(laatst)) laatst->VraagActivatie();
                     return;
                 }
@@ -305,7 +308,7 @@ bool Formulier::event(QEvent* e)
                 // The user chose this window: requests of ours still on their way
                 // are overtaken.
                 for (const auto& f : Reg().geladen)
-                    if (f) f->m_eigenVerzoek = false;
+                    if (f) f->m_eigenVerzoek = QDeadlineTimer();
                 Activeer();
             },
             Qt::QueuedConnection);
