@@ -90,6 +90,23 @@ void frmTarpel08::Form_Load()
             Twips::ZetLeft(l, Twips::Left(l) + opschuiven);
             Twips::ZetWidth(l, std::max(0.0, Twips::Width(l) - opschuiven));
         }
+    // A value longer than its line widens the window (within the screen), so the
+    // whole label, number and text show; the right-hand button keeps its place at
+    // the right edge.
+    double breder = 0;
+    for (auto* l : lblFoutInfo) {
+        const int nodig = l->fontMetrics().horizontalAdvance(l->Caption()) + 4;
+        breder = std::max(breder, Twips::VanPixels(nodig) - Twips::Width(l));
+    }
+    // The frame is known once the window is shown: room for one is kept.
+    const int kader = std::max(frameGeometry().width() - width(), 40);
+    const double rest = Twips::SchermBreedte() - Twips::VanPixels(kader) - ScaleWidth();
+    breder = std::min(breder, std::max(0.0, rest));
+    if (breder > 0) {
+        ZetClientGrootte(ScaleWidth() + breder, Twips::VanPixels(height()));
+        for (auto* l : lblFoutInfo) Twips::ZetWidth(l, Twips::Width(l) + breder);
+        Twips::ZetLeft(cmdInterNet, Twips::Left(cmdInterNet) + breder);
+    }
     if (WebsiteBereikbaar) {
         lblWatWaar[3]->ZetCaption(MetRegels(LeesResString(89)));
     } else {
@@ -100,6 +117,27 @@ void frmTarpel08::Form_Load()
     for (int i : {3, 4, 5}) Twips::ZetLeft(lblWatWaar[i], Twips::Left(lblWatWaar[1]));
     lblWatWaar[4]->ZetCaption(LeesResString(94));
     picShow->ZetPicture(picSurprice[1]->pixmap(), picSurprice[1]->Picture());
+    // What is still too long at the screen's width wraps onto more lines; all
+    // that stands below it moves down.
+    double lager = 0;
+    for (int i = 0; i < 3; ++i) {
+        VbLabel* l = lblFoutInfo[i];
+        if (lager > 0)
+            for (QWidget* w : {static_cast<QWidget*>(l), static_cast<QWidget*>(lblWatWaar[i])})
+                Twips::ZetTop(w, Twips::Top(w) + lager);
+        if (l->fontMetrics().horizontalAdvance(l->Caption()) + 4 <= l->width()) continue;
+        l->setWordWrap(true);
+        const double hoger = Twips::VanPixels(l->heightForWidth(l->width())) - Twips::Height(l);
+        if (hoger <= 0) continue;
+        Twips::ZetHeight(l, Twips::Height(l) + hoger);
+        lager += hoger;
+    }
+    if (lager > 0) {
+        for (QWidget* w : {static_cast<QWidget*>(lblWatWaar[3]), static_cast<QWidget*>(lblWatWaar[5]),
+                           static_cast<QWidget*>(cmdAfsluiten), static_cast<QWidget*>(cmdInterNet)})
+            Twips::ZetTop(w, Twips::Top(w) + lager);
+        ZetClientGrootte(ScaleWidth(), Twips::VanPixels(height()) + lager);
+    }
     Centreer();
 }
 

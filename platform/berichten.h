@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace Berichten {
 
 enum class Knoppen { OK, JaNee };
@@ -18,6 +20,11 @@ struct Vraag {
 };
 
 int MsgBox(const QString& tekst, Knoppen knoppen, Icoon icoon, const QString& titel);
+
+// The window a box opened now belongs to: the window kept in front while one
+// is shown (the error report), so that a window manager stacks the box above
+// it; nullptr when none is.
+QWidget* Eigenaar();
 
 // A test answers every message box with this instead of showing it.
 void ZetBeantwoorder(std::function<int(const Vraag&)> beantwoorder);

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 
@@ -47,6 +48,19 @@ bool KanActief(Formulier* f)
     return f && Reg().geladen.contains(QPointer<Formulier>(f)) && f->isVisible() && f->isEnabled();
 }
 
+// The window that takes the activation in place of `behalve`: the one activated
+// last that can take it, else the last loaded that can.
+Formulier* Opvolger(Formulier* behalve)
+{
+    const auto& volgorde = Reg().activatieVolgorde;
+    for (qsizetype i = volgorde.size() - 1; i >= 0; --i)
+        if (volgorde[i] != behalve && KanActief(volgorde[i])) return volgorde[i];
+    const auto& geladen = Reg().geladen;
+    for (qsizetype i = geladen.size() - 1; i >= 0; --i)
+        if (geladen[i] != behalve && KanActief(geladen[i])) return geladen[i];
+    return nullptr;
+}
+
 // After a window of ours went away, the window that becomes active gets its
 // activation. The window system may choose one itself (a window manager does);
 // without one (no window manager, offscreen) nothing would become active, so the
@@ -57,17 +71,17 @@ void ActiveerVolgende()
     Formulier* laatst = LaatstActief();
     if (laatst && Reg().geladen.contains(QPointer<Formulier>(laatst)) && laatst->isVisible()) return;
     Formulier* volgende = qobject_cast<Formulier*>(QApplication::activeWindow());
-    if (!KanActief(volgende)) volgende = nullptr;
-    for (qsizetype i = Reg().activatieVolgorde.size() - 1; i >= 0 && !volgende; --i)
-        if (KanActief(Reg().activatieVolgorde[i])) volgende = Reg().activatieVolgorde[i];
-    for (qsizetype i = Reg().geladen.size() - 1; i >= 0 && !volgende; --i)
-        if (KanActief(Reg().geladen[i])) volgende = Reg().geladen[i];
+    if (!KanActief(volgende)) volgende = Opvolger(nullptr);
     if (!volgende) return;
-    if (!volgende->isActiveWindow()) {
-        volgende->raise();
-        volgende->activateWindow();
-    }
+    volgende->VraagActivatie();
     volgende->Activeer();
+}
+
+// The open message box, kept in front of every window of ours.
+QPointer<QMessageBox>& OpenBericht()
+{
+    static QPointer<QMessageBox> b;
+    return b;
 }
 
 // Every shown window that stays in front goes back in front, after whatever
@@ -76,6 +90,7 @@ void HaalVoorop()
 {
     for (const auto& f : Reg().geladen)
         if (f && f->Voorop() && f->isVisible()) f->raise();
+    if (OpenBericht()) OpenBericht()->raise();
 }
 
 // Runs once the unloading has finished: the closing window's own handler comes
@@ -250,20 +265,51 @@ void Formulier::Activeer()
     Form_Activate();
 }
 
+void Formulier::VraagActivatie()
+{
+    raise();
+    if (isActiveWindow()) return;
+    // A window manager may carry a request out twice (its own activation of a
+    // new window, then the request) and late; a user does not click a window a
+    // second after it came up to choose it over the one the program showed next.
+    m_eigenVerzoek = QDeadlineTimer(1000);
+    activateWindow();
+}
+
 bool Formulier::event(QEvent* e)
 {
+    // The window activated last being active again counts nothing.
+    if (e->type() == QEvent::WindowActivate && LaatstActief() == this) m_eigenVerzoek = QDeadlineTimer();
     if (e->type() == QEvent::WindowActivate && LaatstActief() != this) {
-        // Only a change from another window of ours counts; coming back from another
-        // program or a message box leaves LaatstActief as it was. The window system
-        // may still be catching up with windows we showed ourselves, so what counts
-        // is the window that is active once it has. A disabled window waits for the
-        // window that disabled it and takes no activation.
+        // The window system carries out a request of ours after the program has
+        // asked for another window (two shown at once): that one stays.
+        const bool laat = !m_eigenVerzoek.hasExpired();
         QMetaObject::invokeMethod(
             this,
-            [this] {
-                if (!Vensters::IsBeeindigd() && isVisible() && isEnabled() && isActiveWindow() &&
-                    LaatstActief() != this)
-                    Activeer();
+            [this, laat] {
+                if (Vensters::IsBeeindigd() || !isVisible() || !isActiveWindow()) return;
+                Formulier* laatst = LaatstActief();
+                if (!isEnabled()) {
+                    // A window disabled by another of ours passes the activation on to
+                    // it, as the owner of a modal window does.
+                    if (Formulier* ander = Opvolger(this)) {
+                        ander->VraagActivatie();
+                        if (ander != laatst) ander->Activeer();
+                    }
+                    return;
+                }
+                if (laatst == this) return;
+                if (laat) {
+                    if (laatst && KanActief(laatst)) laatst->VraagActivatie();
+                    return;
+                }
+                // Only a change from another window of ours counts; coming back from
+                // another program or a message box leaves LaatstActief as it was.
+                // The user chose this window: requests of ours still on their way
+                // are overtaken.
+                for (const auto& f : Reg().geladen)
+                    if (f) f->m_eigenVerzoek = QDeadlineTimer();
+                Activeer();
             },
             Qt::QueuedConnection);
     }
@@ -374,8 +420,7 @@ void Toon(Formulier* f)
 {
     if (!f || IsBeeindigd()) return;
     f->show();
-    f->raise();
-    f->activateWindow();
+    f->VraagActivatie();
     f->Activeer();
 }
 
@@ -444,30 +489,46 @@ void Reset()
 
 namespace Berichten {
 
+QWidget* Eigenaar()
+{
+    QWidget* ouder = nullptr;
+    for (const auto& f : Reg().geladen)
+        if (f && f->Voorop() && f->isVisible()) ouder = f;
+    return ouder;
+}
+
 int MsgBox(const QString& tekst, Knoppen knoppen, Icoon icoon, const QString& titel)
 {
     const Vraag v{tekst, knoppen, icoon, titel};
     if (Beantwoorder()) return Beantwoorder()(v);
-    QMessageBox box;
-    box.setTextFormat(Qt::PlainText);
-    box.setText(tekst);
-    box.setWindowTitle(titel);
+    // The owner may go while the box is open: the box is not on the stack.
+    QPointer<QMessageBox> box = new QMessageBox(Eigenaar());
+    box->setTextFormat(Qt::PlainText);
+    box->setText(tekst);
+    box->setWindowTitle(titel);
     switch (icoon) {
-    case Icoon::Informatie: box.setIcon(QMessageBox::Information); break;
-    case Icoon::Vraag: box.setIcon(QMessageBox::Question); break;
-    case Icoon::Uitroep: box.setIcon(QMessageBox::Warning); break;
-    case Icoon::Kritiek: box.setIcon(QMessageBox::Critical); break;
+    case Icoon::Informatie: box->setIcon(QMessageBox::Information); break;
+    case Icoon::Vraag: box->setIcon(QMessageBox::Question); break;
+    case Icoon::Uitroep: box->setIcon(QMessageBox::Warning); break;
+    case Icoon::Kritiek: box->setIcon(QMessageBox::Critical); break;
     }
+    QPushButton* ja = nullptr;
     if (knoppen == Knoppen::JaNee) {
-        auto* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        auto* nee = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
-        box.setDefaultButton(ja);
-        box.setEscapeButton(nee);
-        box.exec();
-        return box.clickedButton() == ja ? vbYes : vbNo;
+        ja = box->addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        auto* nee = box->addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+        box->setDefaultButton(ja);
+        box->setEscapeButton(nee);
+    } else {
+        box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     }
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    const QPointer<QMessageBox> vorige = OpenBericht();
+    OpenBericht() = box;
+    box->exec();
+    OpenBericht() = vorige;
+    if (!box) return knoppen == Knoppen::JaNee ? vbNo : vbOK;
+    const bool jaGekozen = ja && box->clickedButton() == ja;
+    delete box.data();
+    if (knoppen == Knoppen::JaNee) return jaGekozen ? vbYes : vbNo;
     return vbOK;
 }
 

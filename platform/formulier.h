@@ -3,6 +3,7 @@
 // arrays), its events named <control>_<event> and Form_<event>, and its place
 // in twips.
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMap>
 #include <QPointer>
@@ -81,6 +82,11 @@ public:
     void Laad();
     // Activation from another window of the program or at the first show.
     void Activeer();
+    // Raises the window and asks the window system to activate it, for an
+    // activation the program has counted already: when the window system
+    // carries it out, nothing is counted again, nor when it carries it out late,
+    // after the program has asked for another window.
+    void VraagActivatie();
 
     template <class T> static T* Als(QObject* o)
     {
@@ -106,5 +112,6 @@ private:
     bool m_geladen = false;
     bool m_escapeGezien = false;
     bool m_voorop = false;
+    QDeadlineTimer m_eigenVerzoek; // asked for by the program: running until carried out
 };
 

@@ -12,6 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
 
 namespace TestHulp {
 
@@ -57,6 +61,26 @@ Omgeving::~Omgeving()
 }
 
 QString Omgeving::Pad(const QString& rel) const { return QDir(map.path()).filePath(rel); }
+
+bool WachtTotActief(QWidget* w)
+{
+    if (!QTest::qWaitForWindowActive(w)) return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void KlikAlsGebruiker(QWidget* w, QPoint plek)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QPoint p = w->mapToGlobal(plek);
+        const int rc = QProcess::execute(QStringLiteral("xdotool"),
+                                         {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
+                                          QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
+        if (rc == 0) return;
+        qWarning("xdotool: %d", rc);
+    }
+    w->activateWindow();
+}
 
 void SchrijfBestand(const QString& pad, const QByteArray& bytes)
 {

@@ -6,9 +6,12 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+
+class QWidget;
 
 namespace TestHulp {
 
@@ -29,6 +32,16 @@ struct Omgeving {
     ~Omgeving();
     QString Pad(const QString& rel) const;
 };
+
+// Waits until the window system has made `w` the active window, as a user sees
+// it before acting in it, and the program has handled that activation. False
+// when it does not come.
+bool WachtTotActief(QWidget* w);
+
+// A click of the user at `plek` in the window: on an X server a real pointer
+// click (xdotool), which the window manager handles as a user's; offscreen the
+// activation that the click gives.
+void KlikAlsGebruiker(QWidget* w, QPoint plek);
 
 // Writes bytes to a file, creating its folder.
 void SchrijfBestand(const QString& pad, const QByteArray& bytes);

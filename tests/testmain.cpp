@@ -17,6 +17,10 @@ QList<QPair<const char*, Maker>>& Klassen()
 // that class, with the remaining arguments (test functions, options) for it.
 int main(int argc, char** argv)
 {
+    // CTest sets the offscreen platform for every test; TEST_QPA_PLATFORM from the
+    // outer environment takes its place (xcb on a real X server with a window
+    // manager).
+    if (const QByteArray p = qgetenv("TEST_QPA_PLATFORM"); !p.isEmpty()) qputenv("QT_QPA_PLATFORM", p);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     const char* alleen = nullptr;

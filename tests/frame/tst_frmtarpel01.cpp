@@ -502,9 +502,11 @@ private slots:
         MaakSpellen(o, {"Spel 001"});
         frmTarpel01* f = Open();
         Vensters::Registreer(venster, [venster] { return new Ander(venster); });
+        // The user chooses in a main window that is on the screen.
+        QVERIFY(TestHulp::WachtTotActief(f));
         f->lstSpellen->ZetListIndex(0);
         f->Geef<VbButton>(knop)->click();
-        Formulier* ander = Vensters::Geladen(venster);
+        QPointer<Formulier> ander = Vensters::Geladen(venster);
         QVERIFY(ander);
         QVERIFY(ander->isVisible());
         QCOMPARE(f->isEnabled(), hoofdAan);
@@ -512,6 +514,7 @@ private slots:
         // The other window closes by its close box: the main window is active
         // again, lists the library afresh and turns the deal buttons off.
         QVERIFY(QTest::qWaitForWindowExposed(ander));
+        QVERIFY(ander);
         QCOMPARE(DealKnoppen(f), QStringLiteral("HWT"));
         MaakSpellen(o, {"Spel 002"});
         ander->close();

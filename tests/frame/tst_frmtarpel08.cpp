@@ -10,8 +10,10 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QUrl>
 #include <QtTest>
+#include <algorithm>
 
 using namespace Bas_Aftarpel;
 
@@ -112,6 +114,105 @@ private slots:
         }
         QCOMPARE(Klembord(), QStringLiteral("Fout in:Bas_Aftarpel - General - LeesIni\r\nFoutnummer:53\r\n"
                                             "Foutnaam:File not found"));
+    }
+
+    void berichtVoorFoutvenster_data()
+    {
+        QTest::addColumn<bool>("afsluiten");
+        QTest::newRow("the closing message") << true;
+        QTest::newRow("a question of another window") << false;
+    }
+
+    void berichtVoorFoutvenster()
+    {
+        // A message box opened while the report is up belongs to it, so the window
+        // manager keeps it in front of the report that stays on top.
+        QFETCH(bool, afsluiten);
+        TestHulp::Omgeving o;
+        Berichten::ZetBeantwoorder({}); // real boxes
+        MeldFout(QStringLiteral("frmTarpel03 - cmdOpslaan - Click"), 75, QStringLiteral("Path/File access error"));
+        frmTarpel08* f = Foutvenster();
+        QVERIFY(f && TestHulp::WachtTotActief(f));
+        QPointer<QMessageBox> box;
+        QWindow* eigenaar = nullptr;
+        bool voorop = false;
+        bool actief = false;
+        QTimer::singleShot(0, [&] {
+            QDeadlineTimer tijd(5000);
+            while (!QApplication::activeModalWidget() && !tijd.hasExpired()) QTest::qWait(10);
+            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && QTest::qWaitForWindowExposed(box)) {
+                eigenaar = box->windowHandle()->transientParent();
+                // What the user sees: the box over the report, and its keyboard.
+                while (!tijd.hasExpired() &&
+                       !(voorop = QApplication::topLevelAt(box->geometry().center()) == box.data()))
+                    QTest::qWait(10);
+                actief = QTest::qWaitForWindowActive(box, int(std::max<qint64>(1, tijd.remainingTime())));
+            }
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) b->reject();
+        });
+        int antwoord = 0;
+        if (afsluiten)
+            f->cmdAfsluiten_Click();
+        else
+            antwoord = Berichten::MsgBox(QStringLiteral("Doorgaan?"), Berichten::Knoppen::JaNee, Berichten::Icoon::Vraag,
+                                         LeesResString(1));
+        QVERIFY(box.isNull() || !box->isVisible());
+        QVERIFY(voorop);
+        QVERIFY(actief);
+        QCOMPARE(eigenaar, f->windowHandle());
+        QCOMPARE(o.eindes, afsluiten ? 1 : 0);
+        if (!afsluiten) QCOMPARE(antwoord, int(Berichten::vbNo));
+    }
+
+    void langeWaardenPassen_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<bool>("breder");
+        QTest::newRow("short") << "Kaarten - General - LeesSpellen" << "File not found" << false;
+        QTest::newRow("long label") << "frmTarpel03 - msfgVoorbereiding - SchrijfHetSpelNaarDeMapVanHetSpel" << "x"
+                                    << true;
+        QTest::newRow("long text") << "x"
+                                   << "Path/File access error in /home/gebruiker/Bibliotheek van de bridgeclub/"
+                                      "aftarpel/Spel 001/Spel 001 Contract.txt"
+                                   << true;
+    }
+
+    void langeWaardenPassen()
+    {
+        // A value longer than its line widens the window: the whole value shows,
+        // the right-hand button stays at the right edge.
+        QFETCH(QString, in);
+        QFETCH(QString, naam);
+        QFETCH(bool, breder);
+        TestHulp::Omgeving o;
+        WebsiteBereikbaar = true;
+        MeldFout(in, 75, naam);
+        frmTarpel08* f = Foutvenster();
+        QVERIFY(f);
+        QCOMPARE(f->ScaleWidth() > 8940, breder);
+        const bool gevouwen = std::any_of(std::begin(f->lblFoutInfo), std::end(f->lblFoutInfo),
+                                          [](const VbLabel* l) { return l->wordWrap(); });
+        QCOMPARE(Twips::VanPixels(f->height()) > 2850, gevouwen);
+        double onder = 0;
+        for (int i = 0; i < 3; ++i) {
+            // The whole value within its label, on one line or wrapped; the lines
+            // one below the other.
+            const VbLabel* l = f->lblFoutInfo[i];
+            const QRect nodig = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap,
+                                                              l->Caption());
+            QVERIFY2(nodig.width() <= l->width() && nodig.height() <= l->height(), qPrintable(l->Caption()));
+            QVERIFY(Twips::Left(l) + Twips::Width(l) <= f->ScaleWidth());
+            QVERIFY(Twips::Top(l) >= onder);
+            QCOMPARE(Twips::Top(f->lblWatWaar[i]), Twips::Top(l));
+            onder = Twips::Top(l) + Twips::Height(l);
+        }
+        QVERIFY(Twips::Top(f->lblWatWaar[3]) >= onder);
+        QVERIFY(Twips::Top(f->cmdAfsluiten) + Twips::Height(f->cmdAfsluiten) <= Twips::VanPixels(f->height()));
+        QCOMPARE(f->ScaleWidth() - Twips::Left(f->cmdInterNet) - Twips::Width(f->cmdInterNet), 8940.0 - 6690 - 2145);
+        QVERIFY(f->frameGeometry().width() <= f->screen()->geometry().width());
     }
 
     void waardenNaastHunOpschrift()

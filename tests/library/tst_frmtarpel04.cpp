@@ -52,6 +52,8 @@ frmTarpel04* Open(const QString& deal)
     const int i = Lijst(hoofd->lstSpellen).indexOf(deal);
     if (i < 0) return nullptr;
     hoofd->lstSpellen->ZetListIndex(i);
+    // The user clicks the button of a main window that is on the screen.
+    TestHulp::WachtTotActief(hoofd);
     hoofd->cmdHerbenoem->click();
     return qobject_cast<frmTarpel04*>(Vensters::Geladen(QStringLiteral("frmTarpel04")));
 }

@@ -8,6 +8,7 @@
 #include "testhulp.h"
 #include "vensters.h"
 
+#include <QApplication>
 #include <QLockFile>
 #include <QtTest>
 
@@ -191,6 +192,53 @@ private slots:
         Venster("frmC")->close();
         QTRY_COMPARE(b->activaties, 3);
         QCOMPARE(a->activaties, 1);
+    }
+
+    void uitgeschakeldGeeftActivatieDoor_data()
+    {
+        QTest::addColumn<int>("geklikt"); // 0 A, 1 B
+        QTest::addColumn<bool>("keten");  // B disabled by C in turn
+        QTest::newRow("A disabled by B") << 0 << false;
+        QTest::newRow("A and B disabled in turn, A clicked") << 0 << true;
+        QTest::newRow("A and B disabled in turn, B clicked") << 1 << true;
+    }
+
+    void uitgeschakeldGeeftActivatieDoor()
+    {
+        // A window disabled by another of ours that the user clicks hands the
+        // activation to the window that disabled it, which comes to the front,
+        // as a modal window's owner does.
+        QFETCH(int, geklikt);
+        QFETCH(bool, keten);
+        Vensters::Registreer(QStringLiteral("frmC"), [] { return new Proef(QStringLiteral("frmC")); });
+        QList<Proef*> vensters;
+        for (const char* n : {"frmA", "frmB", "frmC"}) {
+            if (!keten && vensters.size() == 2) break;
+            if (!vensters.isEmpty()) vensters.last()->setEnabled(false);
+            Proef* v = Venster(n);
+            // Each lower and to the right of the one before: a corner of each shows.
+            const int stap = int(vensters.size()) * 100;
+            v->setGeometry(100 + stap, 100 + stap / 2, 300, 200);
+            Vensters::Toon(v);
+            QVERIFY(TestHulp::WachtTotActief(v));
+            vensters << v;
+        }
+        Proef* bovenste = vensters.last();
+        QList<int> activaties;
+        for (Proef* v : vensters) activaties << v->activaties;
+        TestHulp::KlikAlsGebruiker(vensters[geklikt], QPoint(10, 10));
+        QTRY_VERIFY(bovenste->isActiveWindow());
+        // The window in front where it overlaps the one clicked.
+        const QPoint samen = bovenste->mapToGlobal(QPoint(50, 50));
+        QTRY_COMPARE(QApplication::topLevelAt(samen), bovenste);
+        QTest::qWait(50);
+        QVERIFY(bovenste->isActiveWindow());
+        QCOMPARE(QApplication::topLevelAt(samen), bovenste);
+        for (int i = 0; i < vensters.size(); ++i) QCOMPARE(vensters[i]->activaties, activaties[i]);
+        // Escape now reaches the window in front.
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(bovenste->toetsen, QList<int>{27});
     }
 
     void vooropBlijftVoorop()

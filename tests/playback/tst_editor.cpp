@@ -916,10 +916,13 @@ private slots:
         Vensters::Toon(QStringLiteral("frmTarpel01"));
         auto* hoofd = qobject_cast<frmTarpel01*>(Vensters::Geladen(QStringLiteral("frmTarpel01")));
         QVERIFY(hoofd && hoofd->cmdKaartenEditor->isEnabled());
+        // The user acts in a window once it is on the screen and active.
+        QVERIFY(TestHulp::WachtTotActief(hoofd));
         hoofd->cmdKaartenEditor->click();
         auto* f = qobject_cast<frmTarpel05*>(Vensters::Geladen(QStringLiteral("frmTarpel05")));
         QVERIFY(f && f->isVisible());
         QVERIFY(!hoofd->isEnabled());
+        QVERIFY(TestHulp::WachtTotActief(f));
         Kies(f, QStringLiteral("KUF_Spel 001"));
         f->picYesNo_Click(0);
         const QByteArray voor = TestHulp::LeesBestand(Bestand(QStringLiteral("informatie")));

@@ -62,6 +62,9 @@ frmTarpel06* OpenViewer(frmTarpel05** editorUit = nullptr)
         return -1;
     }();
     if (i >= 0) editor->lstSpellen->ZetListIndex(i);
+    // The user clicks the button of an editor that is on the screen; a test that
+    // needs the activation checks it.
+    TestHulp::WachtTotActief(editor);
     editor->cmdToonSpel_Click();
     if (editorUit) *editorUit = editor;
     return qobject_cast<frmTarpel06*>(Vensters::Geladen(QStringLiteral("frmTarpel06")));
@@ -319,6 +322,7 @@ private slots:
         frmTarpel05* editor = nullptr;
         frmTarpel06* f = OpenViewer(&editor);
         QVERIFY(!editor->isEnabled());
+        QVERIFY(TestHulp::WachtTotActief(f));
         if (hoe == QLatin1String("button")) {
             f->cmdTerug->click();
         } else if (hoe == QLatin1String("escape")) {
