@@ -55,6 +55,18 @@ QString Record(const QByteArray& bestand, int n)
 
 int Merk(const frmTarpel05* f, int i) { return f->picYesNo[i]->pixmap().cacheKey() == f->picJa->pixmap().cacheKey() ? 1 : f->picYesNo[i]->pixmap().cacheKey() == f->picBezig->pixmap().cacheKey() ? 2 : 0; }
 
+// The sample KUF_Spel 001 opened in the editor with its third trick line replaced.
+frmTarpel05* EditorMetSlag3(const QString& regel)
+{
+    Voorbeeld(QStringLiteral("KUF_Spel 001"));
+    QStringList regels = Afspeelhulp::SlagRegels();
+    regels[2] = regel;
+    Afspeelhulp::ZetSlagRegels(regels);
+    frmTarpel05* f = OpenEditor();
+    Kies(f, QStringLiteral("KUF_Spel 001"));
+    return f;
+}
+
 // A small deal: the sample KUF_Spel 001 with captions of our own.
 frmTarpel05* EditorMetBijschriften(const QMap<int, QString>& teksten)
 {
@@ -649,12 +661,7 @@ private slots:
     {
         QFETCH(QString, regel);
         TestHulp::Omgeving o;
-        Voorbeeld(QStringLiteral("KUF_Spel 001"));
-        QStringList regels = Afspeelhulp::SlagRegels();
-        regels[2] = regel;
-        Afspeelhulp::ZetSlagRegels(regels);
-        frmTarpel05* f = OpenEditor();
-        Kies(f, QStringLiteral("KUF_Spel 001"));
+        frmTarpel05* f = EditorMetSlag3(regel);
         f->vscrSlag->ZetValue(11); // trick 2, sound
         QVERIFY(FoutInfo.FoutIn.isEmpty());
         f->vscrSlag->ZetValue(10);
@@ -686,12 +693,7 @@ private slots:
     {
         QFETCH(QString, regel);
         TestHulp::Omgeving o;
-        Voorbeeld(QStringLiteral("KUF_Spel 001"));
-        QStringList regels = Afspeelhulp::SlagRegels();
-        regels[2] = regel;
-        Afspeelhulp::ZetSlagRegels(regels);
-        frmTarpel05* f = OpenEditor();
-        Kies(f, QStringLiteral("KUF_Spel 001"));
+        frmTarpel05* f = EditorMetSlag3(regel);
         f->vscrSlag->ZetValue(10);
         QVERIFY(FoutInfo.FoutIn.isEmpty());
         QCOMPARE(f->lblUit->Caption(), QStringLiteral("Uit:Noord"));
