@@ -20,7 +20,7 @@
 namespace Schrijven {
 
 // The hidden prefix of every temporary of ours. A temporary name is this prefix,
-// the process and a counter: at most 40 bytes, whatever the name it stands for.
+// the process and a counter: under 32 bytes, whatever the name it stands for.
 inline constexpr char Voorvoegsel[] = ".~qvx-";
 
 // A new temporary name of the scheme, for a folder built by hand beside the writers.
