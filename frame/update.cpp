@@ -180,8 +180,8 @@ Uitkomst HaalInstallatie(QWidget* venster)
     const QString oud = map.Vind(naam);
     struct stat st {};
     if (!oud.isEmpty() && ::fstatat(map.Fd(), Schrijven::NaarBytes(oud).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(st.st_mode) && st.st_size > 0 && ::unlinkat(map.Fd(), Schrijven::NaarBytes(oud).constData(), 0) != 0)
-        Gooi(FoutNr::ToegangGeweigerd);
+        S_ISREG(st.st_mode) && st.st_size > 0)
+        map.Wis(oud);
     if (venster) venster->repaint();
 
     const QUrl adres(AdresInstallatie());
@@ -202,16 +202,22 @@ Uitkomst HaalInstallatie(QWidget* venster)
     klein.maxBytes = MaxHandtekening;
     const auto handtekening = Netwerk::HaalOp(handtekeningAdres, klein);
     // The bytes checked are those of the file held open from here to the start.
-    const QByteArray echteNaam = Schrijven::NaarBytes(map.Vind(naam));
-    const int fd = ::openat(map.Fd(), echteNaam.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const QString echteNaam = map.Vind(naam);
+    const int fd = echteNaam.isEmpty() ? -1 : map.OpenBestand(echteNaam);
     if (fd >= 0 && handtekening && Handtekening::IsEchtBestand(fd, *handtekening, PubliekeSleutel())) {
         Installer().fd = fd;
-        Installer().pad = map.PadVan(Schrijven::VanBytes(echteNaam));
+        Installer().pad = map.PadVan(echteNaam);
         return Uitkomst::Gecontroleerd;
     }
     if (fd >= 0) ::close(fd);
     // Not the maker's, or not provably: such a file is never started.
-    ::unlinkat(map.Fd(), echteNaam.constData(), 0);
+    if (!echteNaam.isEmpty()) {
+        try {
+            map.Wis(echteNaam);
+        } catch (const VbFout&) {
+            // What cannot be removed is still never started.
+        }
+    }
     return Uitkomst::NietGehaald;
 }
 

@@ -15,16 +15,10 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include <cerrno>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Bas_Aftarpel;
 
 namespace {
-
 
 bool IsLeeg(const QString& tekst) { return tekst.trimmed().isEmpty() && !tekst.contains(u'\t'); }
 
@@ -82,61 +76,6 @@ QString Verschil(const QString& a, const QString& b)
 void ZetNaastVak(VbLabel* label, QWidget* vak)
 {
     Twips::ZetLeft(label, Twips::Left(vak) - Twips::Width(label) - 32);
-}
-
-[[noreturn]] void GooiPad(int nummer, const QString& tekst, const QString& pad)
-{
-    Gooi(nummer, QStringLiteral("%1: %2").arg(tekst, pad));
-}
-
-// An entry of a folder by its bytes, whatever they are, and whether it is a plain
-// file (a link is not followed).
-struct Ingang {
-    QByteArray naam;
-    bool bestand;
-};
-
-// Every entry of an open folder, hidden ones too, in the file list's order: by
-// name, letter case ignored.
-QList<Ingang> Ingangen(const Schrijven::Map& map)
-{
-    QList<Ingang> uit;
-    const int kopie = ::openat(map.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* d = kopie < 0 ? nullptr : ::fdopendir(kopie);
-    if (!d) {
-        if (kopie >= 0) ::close(kopie);
-        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), map.Pad());
-    }
-    while (const dirent* e = ::readdir(d)) {
-        const QByteArray naam(e->d_name);
-        if (naam == "." || naam == "..") continue;
-        struct stat st {};
-        const bool bestand = ::fstatat(map.Fd(), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
-        uit.append({naam, bestand});
-    }
-    ::closedir(d);
-    std::sort(uit.begin(), uit.end(), [](const Ingang& a, const Ingang& b) {
-        const int c = Schrijven::VanBytes(a.naam).compare(Schrijven::VanBytes(b.naam), Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a.naam < b.naam;
-    });
-    return uit;
-}
-
-bool ZelfdeNaam(const QByteArray& a, const QByteArray& b)
-{
-    return a == b || Schrijven::VanBytes(a).compare(Schrijven::VanBytes(b), Qt::CaseInsensitive) == 0;
-}
-
-QString PadIn(const Schrijven::Map& bieb, const QString& deal, const QByteArray& bestand)
-{
-    return bieb.PadVan(Padnamen::InMap(deal, Schrijven::VanBytes(bestand)));
-}
-
-// Removes the plain files of a folder of ours; what cannot go now is left to a sweep.
-void Leeg(const Schrijven::Map& map)
-{
-    for (const Ingang& i : Ingangen(map))
-        if (i.bestand) ::unlinkat(map.Fd(), i.naam.constData(), 0);
 }
 
 } // namespace
@@ -391,78 +330,10 @@ void frmTarpel04::vscrEigenSpelnummer_Change()
 
 void frmTarpel04::HernoemSpel(const QString& oud, const QString& nieuw)
 {
-    // The renamed deal is built beside the old one from links to its own files; the
-    // old folder steps aside and the new one takes its name: a kill, or a file that
-    // cannot go along, leaves the deal as it was or renamed, never half, never twice.
-    const Schrijven::Map bieb = Schrijven::Map::Open(BibliotheekMap());
-    Schrijven::RuimOp(bieb);
-    // The files of a linked folder lie outside the library: they are not renamed.
-    const Schrijven::Map deal = bieb.OpenIn(oud);
-    const QByteArray oudB = Schrijven::NaarBytes(oud);
-    const QByteArray nieuwB = Schrijven::NaarBytes(nieuw);
-    // Never over anything: a folder of the new name in any letter case, made after
-    // the list was read, is refused too.
-    if (!bieb.Vind(nieuw).isEmpty()) GooiPad(58, QStringLiteral("File already exists"), bieb.PadVan(nieuw));
-    const QList<Ingang> inhoud = Ingangen(deal);
-
-    const QByteArray tijdelijk = Schrijven::TijdelijkeNaam();
-    if (::mkdirat(bieb.Fd(), tijdelijk.constData(), 0777) != 0)
-        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), bieb.PadVan(nieuw));
-    Schrijven::Map werk;
-    try {
-        werk = bieb.OpenIn(QString::fromLatin1(tijdelijk));
-        QList<QByteArray> genomen;
-        for (const Ingang& i : inhoud) {
-            // Hidden entries, folders and links go along as they are, once the deal
-            // stands under its new name.
-            if (!i.bestand || i.naam.startsWith('.')) continue;
-            QByteArray naar = i.naam;
-            if (i.naam.toLower().endsWith(".txt")) naar.replace(oudB, nieuwB);
-            // Two files that would take one name, in any letter case: refused.
-            for (const QByteArray& g : genomen)
-                if (ZelfdeNaam(g, naar))
-                    GooiPad(58, QStringLiteral("File already exists"), PadIn(bieb, nieuw, naar));
-            if (::linkat(deal.Fd(), i.naam.constData(), werk.Fd(), naar.constData(), 0) != 0) {
-                if (errno == EEXIST) GooiPad(58, QStringLiteral("File already exists"), PadIn(bieb, nieuw, naar));
-                GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), PadIn(bieb, oud, i.naam));
-            }
-            genomen.append(naar);
-        }
-        if (::fsync(werk.Fd()) != 0)
-            GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), bieb.PadVan(nieuw));
-    } catch (...) {
-        // Only links of our own were made: the deal is untouched.
-        if (werk.IsOpen()) Leeg(werk);
-        ::unlinkat(bieb.Fd(), tijdelijk.constData(), AT_REMOVEDIR);
-        throw;
-    }
-
-    // The old folder steps aside, marked, and the renamed deal takes the new name;
-    // a kill in between is mended by the next sweep, which puts the old one back.
-    const auto terug = [&] {
-        Leeg(werk);
-        ::unlinkat(bieb.Fd(), tijdelijk.constData(), AT_REMOVEDIR);
-    };
-    QByteArray opzij;
-    try {
-        opzij = Schrijven::ZetOpzij(bieb, oud, {oud, nieuw});
-    } catch (...) {
-        terug();
-        throw;
-    }
-    if (::renameat2(bieb.Fd(), tijdelijk.constData(), bieb.Fd(), nieuwB.constData(), RENAME_NOREPLACE) != 0) {
-        const int fout = errno;
-        Schrijven::RondAf(bieb, opzij);
-        terug();
-        if (fout == EEXIST || fout == ENOTEMPTY) GooiPad(58, QStringLiteral("File already exists"), bieb.PadVan(nieuw));
-        GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error"), bieb.PadVan(nieuw));
-    }
-    // What the old folder held besides its files follows the deal; the old names
-    // are links to the deal's own files and go with the old folder.
-    const QStringList achter = Schrijven::RondAf(bieb, opzij);
-    if (!achter.isEmpty())
-        Gooi(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error: %1 is renamed %2, but %3 stayed in %1")
-                                           .arg(bieb.PadVan(oud), bieb.PadVan(nieuw), achter.join(QStringLiteral(", "))));
+    // The deal's text files carry its name; its other files keep theirs.
+    Schrijven::HernoemMap(Schrijven::Map::Open(BibliotheekMap()), oud, nieuw, [&](const QString& naam) {
+        return naam.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) ? QString(naam).replace(oud, nieuw) : naam;
+    });
 }
 
 void frmTarpel04::cmdHerbenoem_Click()

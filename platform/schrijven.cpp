@@ -252,8 +252,6 @@ QString VanBytes(const QByteArray& bytes)
     return uit;
 }
 
-QByteArray TijdelijkeNaam() { return NieuweTijdelijkeNaam(); }
-
 bool IsTijdelijk(const QString& naam) { return naam.startsWith(QLatin1String(Voorvoegsel)); }
 
 // ---- Map
@@ -394,6 +392,24 @@ QByteArray Map::Lees(const QString& naam, qint64 grens) const
     }
     data.truncate(qsizetype(gelezen));
     return data;
+}
+
+int Map::OpenBestand(const QString& naam) const
+{
+    const int fd = ::openat(m_fd, NaarBytes(naam).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void Map::Wis(const QString& naam) const
+{
+    ControleerNaam(naam, m_pad);
+    if (::unlinkat(m_fd, NaarBytes(naam).constData(), 0) != 0 && errno != ENOENT) Weiger(PadVan(naam));
+    Eigen();
 }
 
 // ---- the sweep
@@ -844,6 +860,81 @@ void DealMap::Bewaar(bool opSchijf)
     Levend().remove(m_tijdelijk);
     m_tijdelijk.clear();
     Stap("opgeruimd");
+}
+
+void HernoemMap(const Map& ouder, const QString& oud, const QString& nieuw,
+                const std::function<QString(const QString&)>& bestandsNaam)
+{
+    if (!ouder.m_geveegd) RuimOp(ouder);
+    // The files of a linked folder lie outside the folder: they are not renamed.
+    const Map deal = ouder.OpenIn(oud);
+    const QString nieuwPad = ouder.PadVan(nieuw);
+    if (!ouder.Vind(nieuw).isEmpty()) Gooi(58, QStringLiteral("File already exists: %1").arg(nieuwPad));
+    // The plain files, not hidden, in the file list's order.
+    QStringList bestanden;
+    Doorloop(deal.Fd(), [&](const QByteArray& b) {
+        struct stat st {};
+        if (!b.startsWith('.') && ::fstatat(deal.Fd(), b.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode))
+            bestanden << VanBytes(b);
+    });
+    std::sort(bestanden.begin(), bestanden.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+
+    const QByteArray tijdelijk = NieuweTijdelijkeNaam();
+    if (::mkdirat(ouder.Fd(), tijdelijk.constData(), 0777) != 0) Weiger(nieuwPad);
+    ouder.Eigen();
+    const auto terug = [&] {
+        WisAlles(ouder.Fd(), tijdelijk);
+        ouder.Eigen();
+    };
+    try {
+        const Map werk = ouder.OpenIn(QString::fromLatin1(tijdelijk));
+        QStringList genomen;
+        for (const QString& naam : bestanden) {
+            const QString naar = bestandsNaam(naam);
+            const QString pad = Padnamen::InMap(nieuwPad, naar);
+            ControleerNaam(naar, nieuwPad);
+            for (const QString& g : genomen)
+                if (g.compare(naar, Qt::CaseInsensitive) == 0) Gooi(58, QStringLiteral("File already exists: %1").arg(pad));
+            if (::linkat(deal.Fd(), NaarBytes(naam).constData(), werk.Fd(), NaarBytes(naar).constData(), 0) != 0) {
+                if (errno == EEXIST) Gooi(58, QStringLiteral("File already exists: %1").arg(pad));
+                Weiger(deal.PadVan(naam));
+            }
+            genomen << naar;
+        }
+        if (::fsync(werk.Fd()) != 0) Weiger(nieuwPad);
+    } catch (...) {
+        // Only links of our own were made: the deal is untouched.
+        terug();
+        throw;
+    }
+
+    // A kill between the two steps is mended by the next sweep, which puts the old
+    // folder back.
+    QByteArray opzij;
+    try {
+        opzij = ZetOpzij(ouder, oud, {oud, nieuw});
+    } catch (...) {
+        terug();
+        throw;
+    }
+    if (!Hernoem(ouder.Fd(), tijdelijk, ouder.Fd(), NaarBytes(nieuw), RENAME_NOREPLACE)) {
+        const int fout = errno;
+        RondAf(ouder, opzij);
+        terug();
+        if (fout == EEXIST || fout == ENOTEMPTY) Gooi(58, QStringLiteral("File already exists: %1").arg(nieuwPad));
+        Weiger(nieuwPad);
+    }
+    ouder.Eigen(nieuw);
+    Stap("hernoemd");
+    // The old names are links to the deal's own files and go with the old folder.
+    const QStringList achter = RondAf(ouder, opzij);
+    if (!achter.isEmpty())
+        Gooi(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error: %1 is renamed %2, but %3 stayed in %1")
+                                           .arg(ouder.PadVan(oud), nieuwPad, achter.join(QStringLiteral(", "))));
 }
 
 void ZetStapHaak(std::function<void(const char*)> haak) { Haak() = std::move(haak); }

@@ -23,9 +23,6 @@ namespace Schrijven {
 // the process and a counter: under 32 bytes, whatever the name it stands for.
 inline constexpr char Voorvoegsel[] = ".~qvx-";
 
-// A new temporary name of the scheme, for a folder built by hand beside the writers.
-QByteArray TijdelijkeNaam();
-
 // True for a name our writers use as a temporary.
 bool IsTijdelijk(const QString& naam);
 
@@ -75,11 +72,18 @@ public:
     // The whole content of plain file `naam` (no link followed). Throws 53 when it
     // is missing, 75 when it is a link or cannot be read, 7 when larger than `grens`.
     QByteArray Lees(const QString& naam, qint64 grens) const;
+    // Plain file `naam` opened for reading, no link followed; -1 when it cannot be.
+    int OpenBestand(const QString& naam) const;
+    // Removes entry `naam`: a file, or a link as the link itself (never what it
+    // points at). A missing entry is no error; throws 75 when it cannot go.
+    void Wis(const QString& naam) const;
 
 private:
     friend void RuimOp(const Map& map);
     friend QStringList RondAf(const Map& ouder, const QByteArray& opzij);
     friend QByteArray ZetOpzij(const Map& ouder, const QString& naam, const QStringList& namen);
+    friend void HernoemMap(const Map& ouder, const QString& oud, const QString& nieuw,
+                           const std::function<QString(const QString&)>& bestandsNaam);
     friend class Bestand;
     friend class DealMap;
     Map(int fd, QString pad) : m_fd(fd), m_pad(std::move(pad)) {}
@@ -195,6 +199,18 @@ private:
     QStringList m_geschreven;
     bool m_bewaard = false;
 };
+
+// A deal folder renamed with its files: folder `oud` of `ouder` becomes `nieuw`,
+// each plain file of it taking the name `bestandsNaam` gives. The renamed folder is
+// built beside the old one from links to the same files; then the old folder is
+// put aside (ZetOpzij) and the new one takes its name, and what else the old one
+// held (hidden entries, folders, links) follows it. A kill, or a file that cannot
+// go along, leaves the deal as it was or renamed, never half and never twice.
+// Throws 58 when a name is taken (a folder of the new name in any letter case, or
+// two files that would take one name), 75 when a file cannot go along; what could
+// not follow once the deal has its new name is reported with where it stayed.
+void HernoemMap(const Map& ouder, const QString& oud, const QString& nieuw,
+                const std::function<QString(const QString&)>& bestandsNaam);
 
 // Tests hook each step of the writers ("tijdelijk", "geschreven", "op schijf",
 // "hernoemd", "gewisseld", "opgeruimd"): the hook may throw or end the process.
