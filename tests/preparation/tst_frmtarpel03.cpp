@@ -41,11 +41,6 @@ class TestFrmTarpel03 : public QObject {
     std::unique_ptr<TestHulp::Omgeving> env;
     std::unique_ptr<Wijn> wijn;
 
-    QStringList Speelregels()
-    {
-        return Tekens::LeesRegels(QDir(Dealhulp::VoorbeeldMap()).filePath(QStringLiteral("KUF_Spel 001/KUF_Spel 001 aftarpel.txt")));
-    }
-
     // The first n cards of Spel 001's recorded play clicked after the lead.
     bool Speel(frmTarpel03* f, int n)
     {
@@ -68,19 +63,10 @@ class TestFrmTarpel03 : public QObject {
 
 private slots:
     void initTestCase() { Plaatjes::MaakPlaatjes(); }
-    void init()
-    {
-        env = std::make_unique<TestHulp::Omgeving>();
-        wijn = std::make_unique<Wijn>(*env);
-        wijn->Voorbeeld(QStringLiteral("Spel 001"));
-        wijn->Voorbeeld(QStringLiteral("Spel 002"));
-        frmTarpel03::UitkomstVast = false;
-    }
+    void init() { BeginVoorbereiding(env, wijn); }
     void cleanup()
     {
-        Vensters::Reset();
-        wijn.reset();
-        env.reset();
+        EindVoorbereiding(env, wijn);
     }
 
     // ---- load

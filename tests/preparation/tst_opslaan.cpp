@@ -87,11 +87,6 @@ class TestOpslaan : public QObject {
     std::unique_ptr<TestHulp::Omgeving> env;
     std::unique_ptr<Wijn> wijn;
 
-    static QStringList Speelregels(const QString& kuf = QStringLiteral("KUF_Spel 001"))
-    {
-        return Tekens::LeesRegels(QDir(Dealhulp::VoorbeeldMap()).filePath(kuf + u'/' + kuf + QStringLiteral(" aftarpel.txt")));
-    }
-
     // Spel 001 of the other program recorded to trick 13 and saved as a new deal.
     frmTarpel03* OpgenomenEnOpgeslagen()
     {
@@ -104,20 +99,11 @@ class TestOpslaan : public QObject {
 
 private slots:
     void initTestCase() { Plaatjes::MaakPlaatjes(); }
-    void init()
-    {
-        env = std::make_unique<TestHulp::Omgeving>();
-        wijn = std::make_unique<Wijn>(*env);
-        wijn->Voorbeeld(QStringLiteral("Spel 001"));
-        wijn->Voorbeeld(QStringLiteral("Spel 002"));
-        frmTarpel03::UitkomstVast = false;
-    }
+    void init() { BeginVoorbereiding(env, wijn); }
     void cleanup()
     {
         Schrijven::ZetStapHaak({});
-        Vensters::Reset();
-        wijn.reset();
-        env.reset();
+        EindVoorbereiding(env, wijn);
     }
 
     // ---- the save button follows the deal now on the table

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <memory>
 
 namespace Voorbereidhulp {
 
@@ -68,6 +69,29 @@ struct Wijn {
         if (!inhoud.isNull()) TestHulp::SchrijfBestand(map.filePath(bestand), inhoud);
     }
 };
+
+// The recorded play of a prepared sample deal, a trick line each.
+inline QStringList Speelregels(const QString& kuf = QStringLiteral("KUF_Spel 001"))
+{
+    return Tekens::LeesRegels(QDir(Dealhulp::VoorbeeldMap()).filePath(kuf + u'/' + kuf + QStringLiteral(" aftarpel.txt")));
+}
+
+// Each test's own program folder, with the other program's Spel 001 and Spel 002.
+inline void BeginVoorbereiding(std::unique_ptr<TestHulp::Omgeving>& env, std::unique_ptr<Wijn>& wijn)
+{
+    env = std::make_unique<TestHulp::Omgeving>();
+    wijn = std::make_unique<Wijn>(*env);
+    wijn->Voorbeeld(QStringLiteral("Spel 001"));
+    wijn->Voorbeeld(QStringLiteral("Spel 002"));
+    frmTarpel03::UitkomstVast = false;
+}
+
+inline void EindVoorbereiding(std::unique_ptr<TestHulp::Omgeving>& env, std::unique_ptr<Wijn>& wijn)
+{
+    Vensters::Reset();
+    wijn.reset();
+    env.reset();
+}
 
 inline frmTarpel03* Open()
 {
