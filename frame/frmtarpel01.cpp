@@ -61,7 +61,7 @@ frmTarpel01::frmTarpel01() : Formulier(QStringLiteral("frmTarpel01"))
     cmdNieuwSpel = Maak<VbButton>(this, QStringLiteral("cmdNieuwSpel"), 1740, 4530, 1845, 435);
     cmdKaartenEditor = Maak<VbButton>(this, QStringLiteral("cmdKaartenEditor"), 3645, 4530, 1545, 435);
     cmdTarpel = Maak<VbButton>(this, QStringLiteral("cmdTarpel"), 5280, 4530, 1545, 435);
-    cmdFocus = Maak<VbButton>(this, QStringLiteral("cmdFocus"), 0, 0, 1215, 375);
+    cmdFocus = MaakFocusKnop(0, 0, 1215, 375);
 
     dirSpellen = new VbDirList(this);
     Registreer(dirSpellen, QStringLiteral("dirSpellen"));

@@ -113,8 +113,6 @@ frmTarpel04::frmTarpel04() : Formulier(QStringLiteral("frmTarpel04"))
     txtEigenSpelnummer->ZetGecentreerd(true);
     vscrEigenSpelnummer = Maak<VbScroll>(fraEigenNaam, QStringLiteral("vscrEigenSpelnummer"), 3090, 300, 285, 375);
     for (VbScroll* s : {vscrSpelNummer, vscrEigenSpelnummer}) {
-        // In the tab order, so the keyboard can step a number.
-        s->setFocusPolicy(Qt::StrongFocus);
         s->ZetMin(-1);
         s->ZetMax(1000);
         s->ZetValue(0);
@@ -123,8 +121,7 @@ frmTarpel04::frmTarpel04() : Formulier(QStringLiteral("frmTarpel04"))
     cmdTerug = Maak<VbButton>(this, QStringLiteral("cmdTerug"), 90, 6150, 1335, 495);
     cmdHerbenoem = Maak<VbButton>(this, QStringLiteral("cmdHerbenoem"), 2580, 6150, 1335, 495);
     cmdHerbenoem->setEnabled(false);
-    cmdFocus = Maak<VbButton>(this, QStringLiteral("cmdFocus"), 0, 0, 1215, 375);
-    cmdFocus->setFocusPolicy(Qt::ClickFocus);
+    cmdFocus = MaakFocusKnop(0, 0, 1215, 375);
     lstSpelnummers = Maak<VbList>(this, QStringLiteral("lstSpelnummers"), 0, 0, 1215, 1000);
     lstSpelnummers->hide();
     filSpellen = new VbFileList(this);

@@ -78,8 +78,7 @@ frmTarpel07::frmTarpel07() : Formulier(QStringLiteral("frmTarpel07"))
     cmdTerug = Maak<VbButton>(this, QStringLiteral("cmdTerug"), 60, 6300, 1515, 495);
     cmdCheckVoorUSB = Maak<VbButton>(this, QStringLiteral("cmdCheckVoorUSB"), 8460, 6300, 1995, 495);
     cmdCheckVoorUSB->hide();
-    cmdFocus = Maak<VbButton>(this, QStringLiteral("cmdFocus"), 0, 0, 1215, 375);
-    cmdFocus->setFocusPolicy(Qt::ClickFocus);
+    cmdFocus = MaakFocusKnop(0, 0, 1215, 375);
     lstDriveType = Maak<VbList>(this, QStringLiteral("lstDriveType"), 0, 0, 1215, 1000);
     lstDriveType->hide();
     lstDriveNaam = Maak<VbList>(this, QStringLiteral("lstDriveNaam"), 0, 0, 1215, 1000);

@@ -180,6 +180,9 @@ VbTextBox::VbTextBox(QWidget* ouder) : QPlainTextEdit(ouder)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(2);
+    // Tab and Shift+Tab move the focus on, as in every box of the program: a
+    // keyboard user leaves the box, and no tab character gets into the text.
+    setTabChangesFocus(true);
     // Typing replaces the text that code set.
     connect(this, &QPlainTextEdit::textChanged, this, [this] { setProperty("vbRuweTekst", QVariant()); });
     connect(this, &QPlainTextEdit::textChanged, this, &VbTextBox::Change);
@@ -433,6 +436,8 @@ void VbFrame::paintEvent(QPaintEvent* e)
 
 VbScroll::VbScroll(QWidget* ouder) : QScrollBar(Qt::Vertical, ouder)
 {
+    // In the Tab chain, so the keyboard steps it with the arrow keys.
+    setFocusPolicy(Qt::StrongFocus);
     setSingleStep(1);
     setPageStep(1);
     connect(this, &QScrollBar::valueChanged, this, &VbScroll::Change);

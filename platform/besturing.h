@@ -89,6 +89,7 @@ private:
     bool m_autoSize = false;
 };
 
+// A text box; Tab and Shift+Tab move the focus, they never write a tab.
 class VbTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -199,7 +200,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-// A vertical scroll bar; setting the value from code raises Change.
+// A vertical scroll bar; setting the value from code raises Change. It takes the
+// focus by Tab and steps with the arrow keys.
 class VbScroll : public QScrollBar {
     Q_OBJECT
 public:

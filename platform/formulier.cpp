@@ -545,6 +545,14 @@ VbList* Formulier::VerborgenLijst(const QString& naam, int index, bool gesorteer
     return l;
 }
 
+VbButton* Formulier::MaakFocusKnop(double l, double t, double w, double h)
+{
+    auto* knop = Maak<VbButton>(this, QStringLiteral("cmdFocus"), l, t, w, h);
+    // Code gives it the focus; Tab and Shift+Tab pass it by.
+    knop->setFocusPolicy(Qt::ClickFocus);
+    return knop;
+}
+
 QString Formulier::Label(const char* besturing, const char* gebeurtenis) const
 {
     return QStringLiteral("%1 - %2 - %3").arg(m_naam, QLatin1String(besturing), QLatin1String(gebeurtenis));

@@ -55,6 +55,11 @@ public:
         return c;
     }
 
+    // The off-screen button `cmdFocus` that takes the focus after an action. It
+    // is out of the Tab chain: Tab walks the visible controls, and from the
+    // button on to the control after it in the chain.
+    VbButton* MaakFocusKnop(double l, double t, double w, double h);
+
     // A hidden list, registered under its name or as element `index` of an array.
     VbList* VerborgenLijst(const QString& naam, int index = -1, bool gesorteerd = false);
 

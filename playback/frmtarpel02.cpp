@@ -220,7 +220,7 @@ void frmTarpel02::MaakBesturingen()
     cmdVerder = Maak<VbButton>(this, QStringLiteral("cmdVerder"), 17640, 10400, 1425, 585);
     cmdVerder->hide();
     // Takes the focus from the display-only boxes; the load moves it off the screen.
-    cmdFocus = Maak<VbButton>(this, QStringLiteral("cmdFocus"), 0, 10400, 1425, 585);
+    cmdFocus = MaakFocusKnop(0, 10400, 1425, 585);
     timSpeelKaart = new VbTimer(this);
     Registreer(timSpeelKaart, QStringLiteral("timSpeelKaart"));
 
@@ -243,6 +243,10 @@ void frmTarpel02::MaakBesturingen()
     connect(cmdTerug, &VbButton::Click, this, &frmTarpel02::cmdTerug_Click);
     connect(timSpeelKaart, &VbTimer::Timer, this, &frmTarpel02::timSpeelKaart_Timer);
     connect(vscrSnelHeid, &VbScroll::Change, this, &frmTarpel02::vscrSnelHeid_Change);
+    // The display-only boxes are out of the Tab chain, as cmdFocus is: a click
+    // still hands their focus to cmdFocus, and Tab walks the buttons and the
+    // speed bar instead of landing on a box that gives the focus away.
+    for (VbTextBox* vak : {txtInformatie, txtSnelHeid, txtVraag}) vak->setFocusPolicy(Qt::ClickFocus);
     connect(txtInformatie, &VbTextBox::GotFocus, this, &frmTarpel02::txtInformatie_GotFocus);
     connect(txtSnelHeid, &VbTextBox::GotFocus, this, &frmTarpel02::txtSnelHeid_GotFocus);
     connect(txtVraag, &VbTextBox::GotFocus, this, &frmTarpel02::txtVraag_GotFocus);

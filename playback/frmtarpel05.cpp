@@ -168,7 +168,6 @@ void frmTarpel05::MaakBesturingen()
     lstInformatie->hide();
     txtInformatie = Maak<VbTextBox>(fraKaartMetTekst, QStringLiteral("txtInformatie"), 210, 3690, 7425, 1935);
     txtInformatie->ZetLettertype(QStringLiteral("Verdana"), 12);
-    txtInformatie->setTabChangesFocus(true);
     BeperkGetypt(txtInformatie, 255);
     cmdWissen = Maak<VbButton>(fraKaartMetTekst, QStringLiteral("cmdWissen"), 180, 5760, 1485, 525);
     cmdVoorBeeld = Maak<VbButton>(fraKaartMetTekst, QStringLiteral("cmdVoorBeeld"), 1740, 5760, 1665, 525);
@@ -189,7 +188,6 @@ void frmTarpel05::MaakBesturingen()
     txtVoorbeeld->ZetLettertype(QStringLiteral("Verdana"), 12);
     // Borderless like the player's caption box, so its lines break where the player's do.
     txtVoorbeeld->ZetBorderStyle(0);
-    txtVoorbeeld->setTabChangesFocus(true);
     {
         // Dark blue text on the box's own background.
         QPalette p = txtVoorbeeld->palette();
@@ -210,7 +208,7 @@ void frmTarpel05::MaakBesturingen()
     lstSlag->hide();
     dirSpellen = new VbDirList(this);
     Registreer(dirSpellen, QStringLiteral("dirSpellen"));
-    cmdFocus = Maak<VbButton>(this, QStringLiteral("cmdFocus"), 0, 0, 1000, 375);
+    cmdFocus = MaakFocusKnop(0, 0, 1000, 375);
 
     // ---- events
     connect(cmdTerug, &VbButton::Click, this, &frmTarpel05::cmdTerug_Click);

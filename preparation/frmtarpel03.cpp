@@ -64,7 +64,7 @@ void frmTarpel03::MaakBesturingen()
     const QString zes = QStringLiteral("      ");
 
     // ---- off-screen focus button, first in the tab order
-    cmdFocus = Maak<VbButton>(this, QStringLiteral("cmdFocus"), 0, 0, 105, 105);
+    cmdFocus = MaakFocusKnop(0, 0, 105, 105);
 
     // ---- the four seat frames with their suit pictures and label element 0
     const double frameL[5] = {0, 5580, 7980, 5580, 2970};

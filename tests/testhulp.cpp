@@ -9,6 +9,7 @@
 #include "vensters.h"
 #include "vensterlijst.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,6 +81,33 @@ void KlikAlsGebruiker(QWidget* w, QPoint plek)
         qWarning("xdotool: %d", rc);
     }
     w->activateWindow();
+}
+
+QList<QWidget*> TabRonde(QWidget* w, bool terug, int hoogstens)
+{
+    QList<QWidget*> ronde;
+    QWidget* begin = QApplication::focusWidget();
+    if (!begin || begin->window() != w) return ronde;
+    for (int i = 0; i < hoogstens; ++i) {
+        QWidget* nu = QApplication::focusWidget();
+        if (!nu) break;
+        QTest::keyClick(nu, Qt::Key_Tab, terug ? Qt::ShiftModifier : Qt::NoModifier);
+        nu = QApplication::focusWidget();
+        if (!nu) break;
+        ronde << nu;
+        if (nu == begin) break;
+    }
+    return ronde;
+}
+
+QList<QWidget*> TabBaar(QWidget* w)
+{
+    QList<QWidget*> uit;
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy() &&
+            c->window() == w)
+            uit << c;
+    return uit;
 }
 
 void SchrijfBestand(const QString& pad, const QByteArray& bytes)

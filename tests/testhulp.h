@@ -43,6 +43,16 @@ bool WachtTotActief(QWidget* w);
 // activation that the click gives.
 void KlikAlsGebruiker(QWidget* w, QPoint plek);
 
+// The widgets the focus stands on, one Tab (Shift+Tab with `terug`) after
+// another from the focused widget of the active window `w`, until it comes back
+// to where it started or after `hoogstens` steps: the keys as a user presses
+// them, each to the widget that has the focus.
+QList<QWidget*> TabRonde(QWidget* w, bool terug = false, int hoogstens = 60);
+
+// The widgets of window `w` that Tab should reach: shown, enabled and taking the
+// focus by Tab.
+QList<QWidget*> TabBaar(QWidget* w);
+
 // Writes bytes to a file, creating its folder.
 void SchrijfBestand(const QString& pad, const QByteArray& bytes);
 // The bytes of a file; empty when it cannot be read.

@@ -7,6 +7,7 @@
 #include "twips.h"
 #include "vbtimer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
@@ -39,6 +40,26 @@ public:
 };
 
 } // namespace
+
+// A window with the off-screen focus button, a text box, a scroll bar and a button.
+class TabVenster : public Formulier {
+    Q_OBJECT
+public:
+    TabVenster() : Formulier(QStringLiteral("frmTab"))
+    {
+        resize(400, 200);
+        cmdFocus = MaakFocusKnop(0, 0, 1215, 375);
+        vak = Maak<VbTextBox>(this, QStringLiteral("txtVak"), 0, 450, 3000, 1000);
+        balk = Maak<VbScroll>(this, QStringLiteral("vscrBalk"), 3100, 450, 285, 375);
+        balk->ZetMin(0);
+        balk->ZetMax(10);
+        knop = Maak<VbButton>(this, QStringLiteral("cmdKnop"), 0, 1500, 1215, 375);
+    }
+    VbButton* cmdFocus;
+    VbTextBox* vak;
+    VbScroll* balk;
+    VbButton* knop;
+};
 
 class TestBesturing : public QObject {
     Q_OBJECT
@@ -423,6 +444,68 @@ private slots:
         for (int x = 0; x < 60 && !tekst; ++x)
             for (int y = 0; y < 15 && !tekst; ++y) tekst = getoond.pixelColor(x, y).lightness() < 128;
         QVERIFY(tekst);
+    }
+
+    void tabGaatDoorDeBesturingen_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("two lines") << QStringLiteral("regel een\r\nregel twee");
+        QTest::newRow("a tab in it") << QStringLiteral("a\tb");
+    }
+
+    void tabGaatDoorDeBesturingen()
+    {
+        // Tab and Shift+Tab leave a text box as they came, walk the scroll bar and
+        // the button, and pass the focus button by; code still gives it the focus.
+        QFETCH(QString, tekst);
+        TabVenster v;
+        v.show();
+        v.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&v));
+        v.vak->ZetText(tekst);
+        v.vak->setFocus();
+        v.vak->moveCursor(QTextCursor::End);
+        QSignalSpy wijziging(v.vak, &VbTextBox::Change);
+        const auto tab = [](bool terug) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, terug ? Qt::ShiftModifier : Qt::NoModifier);
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(tab(false), v.balk);
+        QCOMPARE(tab(false), v.knop);
+        QCOMPARE(tab(false), v.vak);
+        QCOMPARE(tab(true), v.knop);
+        QCOMPARE(tab(true), v.balk);
+        QCOMPARE(tab(true), v.vak);
+        QCOMPARE(tab(true), v.knop);
+        QCOMPARE(v.vak->Text(), tekst);
+        QCOMPARE(wijziging.count(), 0);
+        Lid::SetFocus(v.cmdFocus);
+        QCOMPARE(QApplication::focusWidget(), v.cmdFocus);
+        QCOMPARE(tab(false), v.vak);
+    }
+
+    void schuifbalkStaptMetPijlen()
+    {
+        // Every arrow steps the focused bar once and raises Change; the bar keeps
+        // the focus for the next arrow.
+        TabVenster v;
+        v.show();
+        v.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&v));
+        QVERIFY(v.balk->focusPolicy() & Qt::TabFocus);
+        v.balk->setFocus(Qt::TabFocusReason);
+        QSignalSpy wijziging(v.balk, &VbScroll::Change);
+        const struct {
+            Qt::Key toets;
+            int waarde;
+        } stappen[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Up, 0}, {Qt::Key_Up, 0}};
+        for (const auto& stap : stappen) {
+            QTest::keyClick(QApplication::focusWidget(), stap.toets);
+            QCOMPARE(v.balk->Value(), stap.waarde);
+            QCOMPARE(QApplication::focusWidget(), v.balk);
+        }
+        QCOMPARE(wijziging.count(), 4);
     }
 
     void focusOpVerborgenBesturing()

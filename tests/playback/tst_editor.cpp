@@ -228,6 +228,53 @@ private slots:
         QVERIFY(FoutInfo.FoutIn.isEmpty());
     }
 
+    void tabEnPijltjes()
+    {
+        // With a deal open, Tab walks every shown control, the trick bar and the
+        // caption box included, never the off-screen focus button; the caption
+        // box keeps its text. The arrows on the trick bar walk the tricks.
+        TestHulp::Omgeving o;
+        frmTarpel05* f = EditorMetBijschriften({});
+        QVERIFY(TestHulp::WachtTotActief(f));
+        f->picYesNo_Click(0);
+        f->txtInformatie->ZetText(QStringLiteral("Eerste regel\r\ntweede"));
+        f->txtInformatie->moveCursor(QTextCursor::End);
+        QCOMPARE(QApplication::focusWidget(), f->txtInformatie);
+        for (const bool terug : {false, true}) {
+            const QList<QWidget*> ronde = TestHulp::TabRonde(f, terug);
+            QVERIFY(!ronde.isEmpty());
+            QCOMPARE(ronde.last(), f->txtInformatie);
+            QVERIFY(!ronde.contains(f->cmdFocus));
+            for (QWidget* c : std::initializer_list<QWidget*>{f->lstSpellen, f->chkSorteer, f->cmdTerug, f->vscrSlag,
+                                                              f->cmdToonSpel, f->cmdWissen, f->cmdVoorBeeld,
+                                                              f->cmdGebruiken})
+                QVERIFY2(ronde.contains(c), qPrintable(c->objectName()));
+            const QList<QWidget*> baar = TestHulp::TabBaar(f);
+            QCOMPARE(QSet<QWidget*>(ronde.cbegin(), ronde.cend()), QSet<QWidget*>(baar.cbegin(), baar.cend()));
+            QCOMPARE(f->txtInformatie->Text(), QStringLiteral("Eerste regel\r\ntweede"));
+        }
+
+        // From the focus button an action left the focus on, Tab goes on to the bar.
+        f->cmdGebruiken_Click();
+        QCOMPARE(QApplication::focusWidget(), f->cmdFocus);
+        for (int i = 0; i < 20 && QApplication::focusWidget() != f->vscrSlag; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->vscrSlag);
+        QCOMPARE(f->txtSlag->Text(), QStringLiteral("1"));
+        const struct {
+            Qt::Key toets;
+            const char* slag;
+        } stappen[] = {{Qt::Key_Down, "13"}, {Qt::Key_Up, "1"}, {Qt::Key_Up, "2"}, {Qt::Key_Up, "3"}, {Qt::Key_Down, "2"}};
+        for (const auto& stap : stappen) {
+            QTest::keyClick(QApplication::focusWidget(), stap.toets);
+            QCOMPARE(f->txtSlag->Text(), QLatin1String(stap.slag));
+            QCOMPARE(QApplication::focusWidget(), f->vscrSlag);
+        }
+        const QStringList regel = Afspeelhulp::SlagRegels()[1].split(u'|');
+        for (int s = 1; s <= 4; ++s) QCOMPARE(f->picKaart[s]->Picture(), regel[s].toInt());
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+    }
+
     void ontbrekendBestand_data()
     {
         QTest::addColumn<QString>("soort");

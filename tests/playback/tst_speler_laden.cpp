@@ -299,6 +299,67 @@ private slots:
         QVERIFY(Vensters::Geladen(QStringLiteral("frmTarpel01")));
     }
 
+    void tabWalksTheVisibleControls_data()
+    {
+        QTest::addColumn<bool>("terug");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Shift+Tab") << true;
+    }
+
+    void tabWalksTheVisibleControls()
+    {
+        // Tab goes round the buttons and the speed bar, past the off-screen
+        // focus button and the display-only boxes, and comes back.
+        QFETCH(bool, terug);
+        TestHulp::Omgeving omgeving;
+        Voorbeeld(QStringLiteral("KUF_Spel 004"));
+        frmTarpel02* f = OpenSpeler();
+        QVERIFY(f);
+        QVERIFY(TestHulp::WachtTotActief(f));
+        QCOMPARE(QApplication::focusWidget(), f->cmdStart);
+        const QList<QWidget*> ronde = TestHulp::TabRonde(f, terug);
+        QVERIFY(!ronde.isEmpty());
+        QCOMPARE(ronde.last(), f->cmdStart);
+        QCOMPARE(QSet<QWidget*>(ronde.cbegin(), ronde.cend()),
+                 (QSet<QWidget*>{f->cmdTerug, f->cmdStart, f->vscrSnelHeid}));
+        const QList<QWidget*> baar = TestHulp::TabBaar(f);
+        QCOMPARE(QSet<QWidget*>(ronde.cbegin(), ronde.cend()), QSet<QWidget*>(baar.cbegin(), baar.cend()));
+        // After an action the focus stands on cmdFocus: Tab goes on from there to
+        // a shown control, and Tab never lands on it again.
+        f->cmdFocus->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(f->cmdFocus, Qt::Key_Tab, terug ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(baar.contains(QApplication::focusWidget()));
+        QVERIFY(!TestHulp::TabRonde(f, terug).contains(f->cmdFocus));
+        QVERIFY(Bas_Aftarpel::FoutInfo.FoutIn.isEmpty());
+    }
+
+    void speedBarStepsByArrows()
+    {
+        // The speed bar, reached by Tab, steps one entry per arrow and keeps the
+        // focus for the next one; up raises the shown number.
+        TestHulp::Omgeving omgeving;
+        NieuwSpel(QStringLiteral("Spel 1"));
+        frmTarpel02* f = OpenSpeler();
+        QVERIFY(f);
+        QVERIFY(TestHulp::WachtTotActief(f));
+        for (int i = 0; i < 5 && QApplication::focusWidget() != f->vscrSnelHeid; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->vscrSnelHeid);
+        const struct {
+            Qt::Key toets;
+            const char* getoond;
+        } stappen[] = {{Qt::Key_Up, "1100"}, {Qt::Key_Up, "1200"}, {Qt::Key_Down, "1100"}, {Qt::Key_Down, "1000"},
+                       {Qt::Key_Down, "900"}};
+        for (const auto& stap : stappen) {
+            QTest::keyClick(QApplication::focusWidget(), stap.toets);
+            QCOMPARE(f->txtSnelHeid->Text(), QLatin1String(stap.getoond));
+            QCOMPARE(QApplication::focusWidget(), f->vscrSnelHeid);
+        }
+        QCOMPARE(Snelheid(), QStringLiteral("900"));
+        QCOMPARE(f->timSpeelKaart->Interval(), 900);
+        QVERIFY(Bas_Aftarpel::FoutInfo.FoutIn.isEmpty());
+    }
+
     void laterActivationDoesNotFail()
     {
         TestHulp::Omgeving omgeving;

@@ -5,6 +5,7 @@
 #include "twips.h"
 #include "voorbereidhulp.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
 
@@ -181,6 +182,42 @@ private slots:
         QTest::keyClick(f->txtVraag, Qt::Key_Escape);
         QVERIFY(!Vensters::Geladen(QStringLiteral("frmTarpel03")));
         QVERIFY(Vensters::Geladen(QStringLiteral("frmTarpel01")));
+    }
+
+    void tabRonde_data()
+    {
+        QTest::addColumn<bool>("terug");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Shift+Tab") << true;
+    }
+
+    void tabRonde()
+    {
+        // With a deal on the table, Tab goes from the focus button the activation
+        // left the focus on round every shown control and back, never to the
+        // focus button; the question and the answer keep their text.
+        QFETCH(bool, terug);
+        frmTarpel03* f = Open();
+        QVERIFY(TestHulp::WachtTotActief(f));
+        Kies(f->lstZORP, QStringLiteral("Spel 001"));
+        const QString vraag = f->txtVraag->Text();
+        const QString antwoord = f->txtAntwoord->Text();
+        QCOMPARE(QApplication::focusWidget(), f->cmdFocus);
+        QTest::keyClick(f->cmdFocus, Qt::Key_Tab, terug ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* eerste = QApplication::focusWidget();
+        QVERIFY(eerste && eerste != f->cmdFocus);
+        const QList<QWidget*> ronde = TestHulp::TabRonde(f, terug);
+        QVERIFY(!ronde.isEmpty());
+        QCOMPARE(ronde.last(), eerste);
+        QVERIFY(!ronde.contains(f->cmdFocus));
+        for (QWidget* c : std::initializer_list<QWidget*>{f->txtVraag, f->txtAntwoord, f->lstZORP, f->chkSorteerZORP,
+                                                          f->lstAfTarpel, f->chkSorteerTarpel, f->cmdTerug})
+            QVERIFY2(ronde.contains(c), qPrintable(c->objectName()));
+        const QList<QWidget*> baar = TestHulp::TabBaar(f);
+        QCOMPARE(QSet<QWidget*>(ronde.cbegin(), ronde.cend()), QSet<QWidget*>(baar.cbegin(), baar.cend()));
+        QCOMPARE(f->txtVraag->Text(), vraag);
+        QCOMPARE(f->txtAntwoord->Text(), antwoord);
+        QVERIFY(Bas_Aftarpel::FoutInfo.FoutIn.isEmpty());
     }
 
     // ---- reading a deal of the other program

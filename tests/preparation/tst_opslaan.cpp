@@ -8,6 +8,7 @@
 #include "schrijven.h"
 #include "voorbereidhulp.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
 
@@ -289,6 +290,33 @@ private slots:
         // The list shows the deal once, no longer selected.
         QCOMPARE(f->lstAfTarpel->ListCount(), 1);
         QCOMPARE(f->lstAfTarpel->ListIndex(), -1);
+    }
+
+    void tabUitVraagSchrijftGeenTab()
+    {
+        // Tab and Shift+Tab in the question box move the focus and leave the
+        // text as it was: the save writes the question without a tab.
+        frmTarpel03* f = OpgenomenEnOpgeslagen();
+        QVERIFY(f);
+        QVERIFY(TestHulp::WachtTotActief(f));
+        const QString pad = QDir(InBieb(QStringLiteral("KUF_Spel 001"))).filePath(QStringLiteral("KUF_Spel 001 vraag.txt"));
+        Kies(f->lstAfTarpel, QStringLiteral("KUF_Spel 001"));
+        const QByteArray voor = TestHulp::LeesBestand(pad);
+        QVERIFY(voor.contains("snit."));
+        const QString vraag = f->txtVraag->Text();
+        f->txtVraag->setFocus(Qt::MouseFocusReason);
+        f->txtVraag->moveCursor(QTextCursor::End);
+        QTest::keyClick(f->txtVraag, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->txtAntwoord);
+        QTest::keyClick(f->txtAntwoord, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), f->txtVraag);
+        QTest::keyClick(f->txtVraag, Qt::Key_Tab);
+        QCOMPARE(f->txtVraag->Text(), vraag);
+        f->cmdOpslaan_Click();
+        QVERIFY(Bas_Aftarpel::FoutInfo.FoutIn.isEmpty());
+        const QByteArray na = TestHulp::LeesBestand(pad);
+        QVERIFY(!na.contains('\t'));
+        QCOMPARE(na, voor);
     }
 
     void gelezenBestandMetGelezenBytes_data()
