@@ -4,6 +4,7 @@
 #include "frmtarpel02.h"
 
 #include "bas_aftarpel.h"
+#include "biedingsvak.h"
 #include "kaarten.h"
 #include "twips.h"
 #include "vensters.h"
@@ -90,37 +91,7 @@ void frmTarpel02::MaakBesturingen()
     // ---- bidding box: heads, row labels and the cells of nine rows
     fraBieding = Maak<VbFrame>(picBack, QStringLiteral("fraBieding"), 13484, 172, 5325, 3030);
     fraBieding->ZetBackColor(Wit);
-    const double kolom[4] = {750, 1950, 3150, 4350};
-    const char* const winden[4] = {"N", "O", "Z", "W"};
-    for (int k = 0; k < 4; ++k) {
-        auto* kop = Opschrift(this, fraBieding, QStringLiteral("lblBieding"), k, kolom[k], 210, 1125, 285,
-                              LeesResString(19 + k));
-        kop->ZetLettertype(QStringLiteral("Verdana"), 12, true);
-    }
-    for (int i = 0; i <= 8; ++i) {
-        const double top = 570 + 270 * i;
-        auto* num = Opschrift(this, fraBieding, QStringLiteral("lblNum"), i, 150, top, 255, 270,
-                              QString::number(i + 1) + u':');
-        num->ZetLettertype(QStringLiteral("Verdana"), 12);
-        for (int k = 0; k < 4; ++k) {
-            const QString w = QLatin1String(winden[k]);
-            auto* bod = Opschrift(this, fraBieding, QStringLiteral("lblB") + w, i, kolom[k], top, 180, 270, QString());
-            bod->ZetLettertype(QStringLiteral("Verdana"), 12);
-            bod->ZetAutoSize(true);
-            bod->hide();
-            // The symbol stands level with the middle of the bid's text.
-            // A pixel below the bid's top, as the contract's symbol: the symbol's
-            // foot then stands on the bid's baseline.
-            auto* sym = Maak<VbPicture>(fraBieding, QStringLiteral("picB") + w, i, kolom[k] + 180, top + 15, 210, 210);
-            sym->ZetBorderStyle(0);
-            sym->ZetAutoSize(true);
-            sym->hide();
-            auto* noot = Opschrift(this, fraBieding, QStringLiteral("lblA") + w, i, kolom[k] + 450, top + 60, 180,
-                                   195, QString());
-            noot->ZetAutoSize(true);
-            noot->hide();
-        }
-    }
+    Kaarten::MaakBiedingsvak(*this, fraBieding, {750, 1950, 3150, 4350}, QString(), QString());
 
     // ---- trick record, shown at Start under the bidding box
     fraSlagen = Maak<VbFrame>(picBack, QStringLiteral("fraSlagen"), 13484, 3400, 5625, 3795);

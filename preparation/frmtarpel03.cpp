@@ -5,6 +5,7 @@
 #include "frmtarpel03.h"
 
 #include "bas_aftarpel.h"
+#include "biedingsvak.h"
 #include "kaarten.h"
 #include "padnamen.h"
 #include "regels.h"
@@ -137,33 +138,9 @@ void frmTarpel03::MaakBesturingen()
     // ---- bidding box
     fraBieding = Maak<VbFrame>(this, QStringLiteral("fraBieding"), 12780, 150, 4035, 3105);
     fraBieding->ZetBackColor(Wit);
-    const double kolom[4] = {540, 1500, 2340, 3180};
-    for (int k = 0; k < 4; ++k) {
-        auto* kop = Opschrift(this, fraBieding, QStringLiteral("lblBieding"), k, kolom[k], 210, 840, 285,
-                              QLatin1String(WindNamen[k + 1]));
-        kop->ZetLettertype(QStringLiteral("Verdana"), 12, true);
-    }
-    for (int i = 0; i <= 8; ++i) {
-        const double top = 570 + 270 * i;
-        auto* num = Opschrift(this, fraBieding, QStringLiteral("lblNum"), i, 120, top, 330, 270,
-                              QString::number(i + 1) + u':');
-        num->hide();
-        for (int k = 0; k < 4; ++k) {
-            const QString w = QLatin1String(WindLetters[k + 1]);
-            auto* bod = Opschrift(this, fraBieding, QStringLiteral("lblB") + w, i, kolom[k], top, 180, 270,
-                                  QStringLiteral("1"));
-            bod->ZetLettertype(QStringLiteral("Verdana"), 12);
-            bod->ZetAutoSize(true);
-            bod->hide();
-            auto* sym = Maak<VbPicture>(fraBieding, QStringLiteral("picB") + w, i, kolom[k] + 180, top + 45, 210, 210);
-            sym->ZetBorderStyle(0);
-            sym->hide();
-            auto* noot = Opschrift(this, fraBieding, QStringLiteral("lblA") + w, i, kolom[k] + 420, top + 60, 180,
-                                   195, QStringLiteral("*"));
-            noot->ZetAutoSize(true);
-            noot->hide();
-        }
-    }
+    MaakBiedingsvak(*this, fraBieding, {540, 1500, 2340, 3180}, QStringLiteral("1"), QStringLiteral("*"));
+    // Until a deal is read the box shows its heads alone.
+    for (int i = 0; i <= 8; ++i) Geef<VbLabel>(QStringLiteral("lblNum"), i)->hide();
 
     // ---- question, answer and the cutter's hidden box
     txtVraag = Maak<VbTextBox>(this, QStringLiteral("txtVraag"), 8730, 5430, 8115, 1965);

@@ -2,7 +2,9 @@
 // counters and headers stand, what the bidding, question, caption and play files
 // give, and how damaged or missing files are met.
 
+#include "biedingsvak.h"
 #include "kaarten.h"
+#include "plaatjes.h"
 #include "tafelhulp.h"
 #include "twips.h"
 #include "vensterlijst.h"
@@ -39,34 +41,16 @@ QStringList Inhoud(const VbList* l)
 
 const char* const Handen[5] = {nullptr, "picKaartNoord", "picKaartOost", "picKaartZuid", "picKaartWest"};
 
-// The bidding box alone, with the preparation window's column edges.
+// The bidding box alone, made as the windows make it, with the preparation
+// window's column edges.
 class Biedkast : public Formulier {
     Q_OBJECT
 public:
     Biedkast() : Formulier(QStringLiteral("frmBiedkast"))
     {
-        auto* kader = new VbFrame(this);
-        Twips::Move(kader, 100, 100, 4035, 3030);
+        auto* kader = Maak<VbFrame>(this, QStringLiteral("fraBieding"), 100, 100, 4035, 3030);
         kader->hide();
-        Registreer(kader, QStringLiteral("fraBieding"));
-        const double kolom[4] = {540, 1500, 2340, 3180};
-        const char* const w[4] = {"N", "O", "Z", "W"};
-        for (int i = 0; i <= 8; ++i) {
-            auto* num = new VbLabel(kader);
-            Registreer(num, QStringLiteral("lblNum"), i);
-            for (int k = 0; k < 4; ++k) {
-                auto* bod = new VbLabel(kader);
-                Twips::Move(bod, kolom[k], 570 + 270 * i, 300, 270);
-                bod->hide();
-                Registreer(bod, QStringLiteral("lblB") + QLatin1String(w[k]), i);
-                auto* sym = new VbPicture(kader);
-                sym->hide();
-                Registreer(sym, QStringLiteral("picB") + QLatin1String(w[k]), i);
-                auto* noot = new VbLabel(kader);
-                noot->hide();
-                Registreer(noot, QStringLiteral("lblA") + QLatin1String(w[k]), i);
-            }
-        }
+        MaakBiedingsvak(*this, kader, {540, 1500, 2340, 3180}, QStringLiteral("1"), QStringLiteral("*"));
     }
 };
 
@@ -394,7 +378,12 @@ private slots:
         QCOMPARE(Twips::Top(f->fraBieding), 172.0);
         QCOMPARE(Twips::Height(f->fraBieding), hoogte);
         QVERIFY(Lid::Visible(f->fraBieding));
-        for (int i = 0; i <= 8; ++i) QCOMPARE(Lid::Visible(Lbl(f, "lblNum", i)), i < rijen);
+        for (int i = 0; i <= 8; ++i) {
+            QCOMPARE(Lid::Visible(Lbl(f, "lblNum", i)), i < rijen);
+            QCOMPARE(Lbl(f, "lblNum", i)->Caption(), QString::number(i + 1) + u':');
+            QCOMPARE(Twips::Left(Lbl(f, "lblNum", i)), 150.0);
+            QCOMPARE(Lbl(f, "lblNum", i)->FontSize(), 12.0);
+        }
         QCOMPARE(Lbl(f, "lblBieding", 2)->Caption(), QStringLiteral("Zuid"));
     }
 
@@ -441,6 +430,8 @@ private slots:
         // The symbol stands 180 right of the column edge, the note 450.
         QCOMPARE(Twips::Left(Pic(f, "picBO", 1)), 1950.0 + 180);
         QCOMPARE(Twips::Left(Lbl(f, "lblAO", 1)), 1950.0 + 450);
+        // The symbol cell takes its picture's size: the no-trump symbol shows whole.
+        if (plaatje != 0) QCOMPARE(Pic(f, "picBO", 1)->size(), Plaatjes::Plaatje(plaatje).size());
     }
 
     void rowWithoutNorthCounts()

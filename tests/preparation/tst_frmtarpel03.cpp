@@ -256,6 +256,45 @@ private slots:
         QCOMPARE(Lid::Tag(f->Geef<VbLabel>(QStringLiteral("lblBN"), 1)), QStringLiteral("2"));
     }
 
+    void biedingsvak_data()
+    {
+        QTest::addColumn<QString>("cel");
+        QTest::addColumn<int>("plaatje");
+        QTest::newRow("no trump") << "1~4~" << 110;
+        QTest::newRow("spades") << "2~3~" << 109;
+        QTest::newRow("clubs with note") << "3~0~*" << 106;
+    }
+
+    void biedingsvak()
+    {
+        // Each symbol cell takes its picture's size, so "1SA" shows whole; the
+        // row labels stand at left 150 in Verdana 12, the symbol 180 right of
+        // the column's edge and the note 450.
+        QFETCH(QString, cel);
+        QFETCH(int, plaatje);
+        QStringList regels = {QStringLiteral("Bieding"), cel};
+        for (int i = 1; i < 36; ++i) regels << QStringLiteral("~~");
+        wijn->Zet(QStringLiteral("Spel 001"), QStringLiteral("bieding"), Dealhulp::Regels(regels));
+        frmTarpel03* f = Open();
+        Kies(f->lstZORP, QStringLiteral("Spel 001"));
+        QVERIFY(Bas_Aftarpel::FoutInfo.FoutIn.isEmpty());
+        VbPicture* sym = f->Geef<VbPicture>(QStringLiteral("picBN"), 0);
+        QVERIFY(Lid::Visible(sym));
+        QCOMPARE(sym->Picture(), plaatje);
+        QCOMPARE(sym->size(), Plaatjes::Plaatje(plaatje).size());
+        QCOMPARE(Twips::Left(sym), 540.0 + 180);
+        QCOMPARE(Twips::Left(f->Geef<VbLabel>(QStringLiteral("lblAN"), 0)), 540.0 + 450);
+        VbLabel* num = f->Geef<VbLabel>(QStringLiteral("lblNum"), 0);
+        QVERIFY(Lid::Visible(num));
+        QCOMPARE(num->Caption(), QStringLiteral("1:"));
+        QCOMPARE(Twips::Left(num), 150.0);
+        QCOMPARE(num->FontName(), QStringLiteral("Verdana"));
+        QCOMPARE(num->FontSize(), 12.0);
+        QVERIFY(!Lid::Visible(f->Geef<VbLabel>(QStringLiteral("lblNum"), 1)));
+        // The whole label fits its caption.
+        QVERIFY(QFontMetrics(num->font()).horizontalAdvance(num->Caption()) <= num->width());
+    }
+
     void troef_data()
     {
         QTest::addColumn<QString>("contract");
