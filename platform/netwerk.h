@@ -11,7 +11,8 @@
 // addresses and never from https down to http. It runs in a local event loop that
 // takes no user input (the window waits), unless a Volger follows it: then the
 // user's input goes on and the Volger may stop it. It gives up after the time
-// allowed, when it stays too slow, or when the server sends more than the bound.
+// allowed, when it stays too slow, or when the server sends more than the bound,
+// and holds only a small buffer of the body in memory whatever the server sends.
 // Any failure counts as "not downloaded".
 
 #include <QByteArray>
@@ -47,7 +48,8 @@ struct Grenzen {
 };
 
 // A download that the user follows and may stop. While it runs, the event loop
-// takes the user's input.
+// takes the user's input. One Volger may follow several downloads in turn: it
+// counts the one that runs, and once stopped it stops every one after.
 class Volger {
 public:
     // Bytes received so far, and the length the server announced (-1: none).
@@ -78,6 +80,6 @@ bool HaalNaarBestand(const QUrl& adres, const Schrijven::Map& map, const QString
 bool HaalNaarBestand(const QUrl& adres, const QString& doel, const Grenzen& grenzen, Volger* volger = nullptr);
 
 // Fetches the address into memory; nullopt when it could not be had whole.
-std::optional<QByteArray> HaalOp(const QUrl& adres, const Grenzen& grenzen);
+std::optional<QByteArray> HaalOp(const QUrl& adres, const Grenzen& grenzen, Volger* volger = nullptr);
 
 } // namespace Netwerk

@@ -289,6 +289,40 @@ private slots:
         QCOMPARE(QFileInfo::exists(doel), gelukt);
     }
 
+    // A body with no length that never ends stops at the bound: the download closes
+    // the connection and leaves nothing, followed or not.
+    void eindelozeBody_data()
+    {
+        QTest::addColumn<bool>("gevolgd");
+        QTest::newRow("unfollowed") << false;
+        QTest::newRow("followed") << true;
+    }
+
+    void eindelozeBody()
+    {
+        QFETCH(bool, gevolgd);
+        TestHulp::Omgeving o;
+        WebHulp::Server server;
+        Antwoord a;
+        a.soort = Antwoord::Eindeloos;
+        server.routes[QStringLiteral("/e")] = a;
+        Netwerk::Grenzen grenzen;
+        grenzen.wachtMs = 0;
+        grenzen.maxBytes = 4 * 1024 * 1024;
+        Netwerk::Volger volger;
+        QVERIFY(!Netwerk::HaalNaarBestand(server.Adres(QStringLiteral("/e")), o.Pad(QStringLiteral("e")), grenzen,
+                                          gevolgd ? &volger : nullptr));
+        QCOMPARE(Inhoud(o.map.path()), QStringList{});
+        QVERIFY(volger.Ontvangen() <= grenzen.maxBytes);
+        QVERIFY(!volger.IsGestopt());
+        QTRY_COMPARE_WITH_TIMEOUT(server.eindeloosOpen, 0, 5000);
+        // What the sockets took beyond the bound is what lay in their buffers.
+        QVERIFY2(server.eindeloosVerstuurd < grenzen.maxBytes + 32 * 1024 * 1024,
+                 qPrintable(QString::number(server.eindeloosVerstuurd)));
+        QVERIFY(!Netwerk::HaalOp(server.Adres(QStringLiteral("/e")), grenzen, gevolgd ? &volger : nullptr));
+        QTRY_COMPARE_WITH_TIMEOUT(server.eindeloosOpen, 0, 5000);
+    }
+
     // The default bound is 100 MiB: an announced length above it is refused at once.
     void standaardGrens()
     {
