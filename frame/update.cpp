@@ -29,12 +29,12 @@ namespace Update {
 
 namespace {
 
-// A setting read whole; one that is longer than a setting of ours can be is
-// nobody's, and gives the built-in value as an absent one does.
+// A setting read whole; one that is longer than a setting of ours can be, as it
+// stands in the file, is nobody's, and gives the built-in value as an absent one
+// does.
 QString Instelling(const QString& sleutel, const QString& standaard)
 {
-    const QString waarde =
-        Profiel::LeesWaarde(QStringLiteral("Standaard"), sleutel, QString(), IniBestand(), MaxInstelling + 2).trimmed();
+    const QString waarde = Profiel::LeesWaarde(QStringLiteral("Standaard"), sleutel, QString(), IniBestand(), 0);
     return waarde.isEmpty() || waarde.size() > MaxInstelling ? standaard : waarde;
 }
 

@@ -3,9 +3,9 @@
 //
 // The addresses and the public key are settings of the section "Standaard" of the
 // settings file ("AdresVersieBestand", "AdresInstallatie", "AdresDownloadPagina",
-// "PubliekeSleutel"), read whole up to MaxInstelling characters; a key that is
-// absent, empty or longer, or an address the download would refuse, gives the
-// built-in value of adressen.h. The installer is started only when the signature
+// "PubliekeSleutel"), read whole; a key that is absent, empty or longer than
+// MaxInstelling characters as it stands in the file, or an address the download
+// would refuse, gives the built-in value of adressen.h. The installer is started only when the signature
 // beside it on the server ("<installer address>.sig", 64 raw bytes) is the maker's,
 // and only the very file that was checked is started.
 

@@ -715,6 +715,10 @@ private slots:
         QTest::newRow("322 characters") << "AdresInstallatie" << lang + QString(322 - lang.size(), u'x') << true;
         QTest::newRow("2048 characters") << "AdresVersieBestand" << lang + QString(2048 - lang.size(), u'x') << true;
         QTest::newRow("2049 characters") << "AdresVersieBestand" << lang + QString(2049 - lang.size(), u'x') << false;
+        // Measured as it stands in the file, not after a cut to a buffer.
+        const QString versie = QStringLiteral("https://a.invalid/update/actueleversie.txt?v=12");
+        QTest::newRow("2159 characters, blanks inside")
+            << "AdresVersieBestand" << versie + QString(2100, u' ') + QStringLiteral("en nog meer.") << false;
         QTest::newRow("http elsewhere") << "AdresInstallatie" << "http://192.0.2.1/tarpelupdate.exe" << false;
         QTest::newRow("http loopback") << "AdresInstallatie" << "http://127.0.0.1:8080/tarpelupdate.exe" << true;
         QTest::newRow("a file") << "AdresVersieBestand" << "file:///etc/hostname" << false;
