@@ -224,11 +224,23 @@ Uitkomst HaalInstallatie(QWidget* venster)
     klein.wachtMs = WachtVersieMs;
     klein.maxBytes = MaxHandtekening;
     std::optional<QByteArray> handtekening;
+    // The bytes checked are those that came, in a copy sealed before the check,
+    // which no process can change: that copy is what starts. The file written
+    // beside it is the one the user sees.
+    Handtekening::Kopie kopie = Handtekening::Kopie::Leeg();
     {
         // The signature belongs to the download: under the same progress and stop.
         Voortgang voortgang(venster);
-        if (!Netwerk::HaalNaarBestand(adres, map, naam, grenzen, &voortgang.volger))
+        // Copied while it comes, beside the file.
+        Handtekening::KopieVuller vuller(kopie);
+        const bool gehaald = kopie.IsOpen() && Netwerk::HaalNaarBestand(adres, map, naam, grenzen, &voortgang.volger,
+                                                                        [&](const QByteArray& stuk) {
+                                                                            return vuller.Voeg(stuk);
+                                                                        });
+        if (!vuller.Klaar() || !gehaald) {
+            if (gehaald) wis();
             return voortgang.volger.IsGestopt() ? Uitkomst::Gestopt : Uitkomst::NietGehaald;
+        }
         voortgang.Houd();
         handtekening = Netwerk::HaalOp(handtekeningAdres, klein, &voortgang.volger);
         if (voortgang.volger.IsGestopt()) {
@@ -237,12 +249,10 @@ Uitkomst HaalInstallatie(QWidget* venster)
         }
     }
 
-    // The bytes checked are those of a sealed copy taken from the file, which no
-    // process can change; that copy is what starts.
+    // The file is held open from here to the start, where its name must still name it.
     const QString echteNaam = map.Vind(naam);
     const int fd = echteNaam.isEmpty() ? -1 : map.OpenBestand(echteNaam);
-    Handtekening::Kopie kopie = Handtekening::Kopie::Van(fd, grenzen.maxBytes);
-    if (kopie.IsOpen() && handtekening && kopie.IsEcht(*handtekening, PubliekeSleutel())) {
+    if (fd >= 0 && handtekening && kopie.Verzegel() && kopie.IsEcht(*handtekening, PubliekeSleutel())) {
         Installer().kopie = std::move(kopie);
         Installer().fd = fd;
         Installer().pad = map.PadVan(echteNaam);

@@ -49,7 +49,8 @@ enum class Uitkomst {
 // <program folder>/Update/tarpelupdate.exe: an older one is deleted first, the
 // window repaints, then the installer is fetched and then its signature, under one
 // progress shown over the window with a button that stops both. The signature is
-// checked over a sealed copy of the file's bytes, held for the start. Error 75
+// checked over a sealed copy of the bytes that came, taken as they came and held
+// for the start. Error 75
 // when the Update folder is a link, not the user's own, or others may write into
 // it; one made here gets no write bits for others, whatever the umask.
 Uitkomst HaalInstallatie(QWidget* venster = nullptr);

@@ -2,6 +2,10 @@
 
 #include <QFile>
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <memory>
 #include <vector>
 
@@ -104,13 +108,39 @@ void SluitAndere(int a, int b, int tot)
 
 } // namespace
 
+Kopie Kopie::Leeg()
+{
+    Kopie kopie;
+    kopie.m_fd = ::memfd_create("tarpelupdate", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    return kopie;
+}
+
+bool Kopie::Voeg(QByteArrayView stuk)
+{
+    if (m_fd < 0) return false;
+    for (qsizetype geschreven = 0; geschreven < stuk.size();) {
+        const ssize_t n = ::write(m_fd, stuk.data() + geschreven, size_t(stuk.size() - geschreven));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        geschreven += n;
+    }
+    return true;
+}
+
+bool Kopie::Verzegel()
+{
+    if (m_fd >= 0 && ::fcntl(m_fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0)
+        return true;
+    *this = {};
+    return false;
+}
+
 Kopie Kopie::Van(int fd, qint64 grens)
 {
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
-    Kopie kopie;
-    kopie.m_fd = ::memfd_create("tarpelupdate", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (kopie.m_fd < 0) return {};
+    Kopie kopie = Leeg();
+    if (!kopie.IsOpen()) return {};
     // From the file's start to its end as it stands now: a file shortened while
     // it is read gives fewer bytes, never a fault.
     off_t positie = 0;
@@ -126,7 +156,7 @@ Kopie Kopie::Van(int fd, qint64 grens)
         if (n == 0) break;
         if (qint64(positie) > grens) return {};
     }
-    if (::fcntl(kopie.m_fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) return {};
+    if (!kopie.Verzegel()) return {};
     return kopie;
 }
 
@@ -221,6 +251,68 @@ bool Kopie::Start(const QString& naam, const QStringList& argumenten, const QStr
     while (::waitpid(kind, nullptr, 0) < 0 && errno == EINTR) {
     }
     return n == 0;
+}
+
+struct KopieVuller::Staat {
+    explicit Staat(Kopie& k) : kopie(k) {}
+    Kopie& kopie;
+    std::mutex slot;
+    std::condition_variable wacht;
+    std::deque<QByteArray> rij;
+    qint64 inRij = 0;
+    bool einde = false;
+    bool fout = false;
+    std::thread draad;
+};
+
+// At most this much waits to be copied.
+constexpr qint64 MaxInRij = 8 * 1024 * 1024;
+
+KopieVuller::KopieVuller(Kopie& kopie) : m_staat(std::make_unique<Staat>(kopie))
+{
+    Staat* s = m_staat.get();
+    s->draad = std::thread([s] {
+        std::unique_lock slot(s->slot);
+        for (;;) {
+            s->wacht.wait(slot, [s] { return s->einde || !s->rij.empty(); });
+            if (s->rij.empty()) return;
+            const QByteArray stuk = s->rij.front();
+            slot.unlock();
+            const bool gelukt = s->kopie.Voeg(stuk);
+            slot.lock();
+            s->rij.pop_front();
+            s->inRij -= stuk.size();
+            if (!gelukt) s->fout = true;
+            s->wacht.notify_all();
+        }
+    });
+}
+
+KopieVuller::~KopieVuller() { Klaar(); }
+
+bool KopieVuller::Voeg(const QByteArray& stuk)
+{
+    Staat* s = m_staat.get();
+    std::unique_lock slot(s->slot);
+    s->wacht.wait(slot, [s] { return s->fout || s->inRij < MaxInRij; });
+    if (s->fout || s->einde) return false;
+    if (stuk.isEmpty()) return true;
+    s->rij.push_back(stuk);
+    s->inRij += stuk.size();
+    s->wacht.notify_all();
+    return true;
+}
+
+bool KopieVuller::Klaar()
+{
+    Staat* s = m_staat.get();
+    {
+        std::lock_guard slot(s->slot);
+        s->einde = true;
+        s->wacht.notify_all();
+    }
+    if (s->draad.joinable()) s->draad.join();
+    return !s->fout;
 }
 
 QByteArray SleutelUitTekst(const QString& tekst)

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace Handtekening {
 
@@ -28,8 +29,8 @@ bool IsEchtBestand(const QString& pad, QByteArrayView handtekening, QByteArrayVi
 // rewriting the file meanwhile changes nothing of what is checked.
 bool IsEchtBestand(int fd, QByteArrayView handtekening, QByteArrayView sleutel);
 
-// A copy in memory of a file's bytes as they were read, sealed: no process, this
-// one included, can write, shorten or grow it. The copy is checked and started
+// A copy in memory of bytes (a file's as they were read, or a download's as they
+// came), sealed: no process, this one included, can write, shorten or grow it. The copy is checked and started
 // by its handle, so the bytes that start are the bytes that were checked.
 class Kopie {
 public:
@@ -37,6 +38,13 @@ public:
     // is read, at most `grens` bytes; an empty Kopie when it cannot be had, or is
     // longer.
     static Kopie Van(int fd, qint64 grens);
+    // An open copy with nothing in it yet, to be filled with Voeg and then sealed.
+    static Kopie Leeg();
+    // Adds bytes at its end; false when they cannot be added, or it is sealed.
+    bool Voeg(QByteArrayView stuk);
+    // Seals it: from then on no one can write, shorten or grow it. False when it
+    // cannot be sealed (it is then closed).
+    bool Verzegel();
 
     Kopie() = default;
     Kopie(Kopie&& ander) noexcept;
@@ -58,6 +66,26 @@ public:
 
 private:
     int m_fd = -1;
+};
+
+// Fills a copy with Voeg on a thread of its own, so that the caller goes on
+// meanwhile (a download keeps coming while its bytes are copied). The pieces are
+// taken in order; while much waits, Voeg waits too.
+class KopieVuller {
+public:
+    explicit KopieVuller(Kopie& kopie);
+    ~KopieVuller();
+    KopieVuller(const KopieVuller&) = delete;
+    KopieVuller& operator=(const KopieVuller&) = delete;
+
+    // False once a piece could not be added.
+    bool Voeg(const QByteArray& stuk);
+    // Waits until every piece is in; true when all were added.
+    bool Klaar();
+
+private:
+    struct Staat;
+    std::unique_ptr<Staat> m_staat;
 };
 
 // A public key written as base64 text; empty when the text is not 32 bytes of base64.

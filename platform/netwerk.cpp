@@ -180,7 +180,7 @@ void Volger::Stop()
 }
 
 bool HaalNaarBestand(const QUrl& adres, const Schrijven::Map& map, const QString& naam, const Grenzen& grenzen,
-                     Volger* volger)
+                     Volger* volger, const std::function<bool(const QByteArray&)>& ook)
 {
     if (!adres.isValid() || !IsToegestaanAdres(adres)) return false;
     try {
@@ -188,7 +188,7 @@ bool HaalNaarBestand(const QUrl& adres, const Schrijven::Map& map, const QString
         const auto schrijf = [&](const QByteArray& stuk) {
             try {
                 bestand.Schrijf(stuk);
-                return true;
+                return !ook || ook(stuk);
             } catch (...) {
                 return false;
             }

@@ -73,9 +73,10 @@ private:
 // the download is whole, so a failure never leaves a partial file under that name
 // (and leaves an existing one as it was). The file replaced is the existing one of
 // that name whatever its letter case; a link of that name is replaced, never
-// followed. True when the file was written.
+// followed. Each piece of the body goes to `ook` as well, when given; its false
+// ends the download. True when the file was written.
 bool HaalNaarBestand(const QUrl& adres, const Schrijven::Map& map, const QString& naam, const Grenzen& grenzen,
-                     Volger* volger = nullptr);
+                     Volger* volger = nullptr, const std::function<bool(const QByteArray&)>& ook = {});
 // The same for a path, its folder opened as the writer opens one.
 bool HaalNaarBestand(const QUrl& adres, const QString& doel, const Grenzen& grenzen, Volger* volger = nullptr);
 
