@@ -1,6 +1,6 @@
 // The update check at the main window's start, and the installer download.
 //
-//   bench_update [--runs 21] [--installer-mib 50] [--installer-runs 9]
+//   bench_update [--runs 21] [--installer-mib 50] [--installer-runs 9] [--peak-runs 5]
 //
 // A web server on 127.0.0.1 in a thread of its own answers at once. Times in ms
 // (min / median over the runs):
@@ -14,7 +14,11 @@
 //  - the installer fetched and its signature checked, for an installer of the
 //    given size: as the download button does it, with its progress shown, and the
 //    same download and check without progress, taking turns, with the ratio of
-//    the medians.
+//    the medians;
+//  - the peak memory (VmHWM, MB, min - max over --peak-runs) of the program in a
+//    process of its own: its main window started and the version file fetched,
+//    then the 50 MiB installer fetched and checked, and an installer body with no
+//    length that never ends (stopped at the download's bound).
 
 #include "bas_aftarpel.h"
 #include "benchhulp.h"
@@ -34,11 +38,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <openssl/evp.h>
@@ -47,7 +53,9 @@ using namespace Benchhulp;
 
 namespace {
 
-// Answers every request for a known path at once with its bytes, 404 otherwise.
+// Answers every request for a known path at once with its bytes, 404 otherwise;
+// the path "/eindeloos" gets a body with no length that never ends. The bytes go
+// out as the socket takes them, so the server itself holds little.
 class Server : public QTcpServer {
 public:
     QHash<QByteArray, QByteArray> paden;
@@ -57,25 +65,59 @@ protected:
     {
         auto* s = new QTcpSocket(this);
         s->setSocketDescriptor(handle);
-        auto* buf = new QByteArray;
-        connect(s, &QTcpSocket::readyRead, s, [this, s, buf] {
-            *buf += s->readAll();
-            if (!buf->contains("\r\n\r\n")) return;
-            const QByteArray pad = buf->split(' ').value(1);
-            buf->clear();
+        struct Stand {
+            QByteArray verzoek;
+            QByteArray body;
+            qint64 verstuurd = -1; // of the body; -1 before the request is whole
+            bool eindeloos = false;
+        };
+        auto stand = std::make_shared<Stand>();
+        const auto vul = [s, stand] {
+            static const QByteArray stuk(64 * 1024, 'e');
+            while (stand->verstuurd >= 0 && s->bytesToWrite() < 256 * 1024) {
+                if (stand->eindeloos) {
+                    s->write(stuk);
+                    continue;
+                }
+                if (stand->verstuurd >= stand->body.size()) {
+                    stand->verstuurd = -1;
+                    s->disconnectFromHost();
+                    return;
+                }
+                const qint64 n = std::min<qint64>(stuk.size(), stand->body.size() - stand->verstuurd);
+                s->write(stand->body.constData() + stand->verstuurd, n);
+                stand->verstuurd += n;
+            }
+        };
+        connect(s, &QTcpSocket::bytesWritten, s, vul);
+        connect(s, &QTcpSocket::readyRead, s, [this, s, stand, vul] {
+            stand->verzoek += s->readAll();
+            if (stand->verstuurd >= 0 || !stand->verzoek.contains("\r\n\r\n")) return;
+            const QByteArray pad = stand->verzoek.split(' ').value(1);
+            stand->eindeloos = pad == "/eindeloos";
             const auto gevonden = paden.constFind(pad);
-            const QByteArray body = gevonden == paden.constEnd() ? QByteArray("weg") : *gevonden;
-            s->write((gevonden == paden.constEnd() ? "HTTP/1.1 404 X\r\n" : "HTTP/1.1 200 OK\r\n") +
-                     QByteArray("Connection: close\r\nContent-Length: ") + QByteArray::number(body.size()) +
-                     "\r\n\r\n" + body);
-            s->disconnectFromHost();
+            const bool bekend = stand->eindeloos || gevonden != paden.constEnd();
+            stand->body = gevonden == paden.constEnd() ? QByteArray("weg") : *gevonden;
+            QByteArray kop = bekend ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 X\r\n";
+            kop += "Connection: close\r\n";
+            if (!stand->eindeloos) kop += "Content-Length: " + QByteArray::number(stand->body.size()) + "\r\n";
+            s->write(kop + "\r\n");
+            stand->verstuurd = 0;
+            vul();
         });
-        connect(s, &QTcpSocket::disconnected, s, [s, buf] {
-            delete buf;
-            s->deleteLater();
-        });
+        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
     }
 };
+
+// The peak memory of this process so far, in MB (VmHWM).
+double PiekMB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& regel : f.readAll().split('\n'))
+        if (regel.startsWith("VmHWM:")) return regel.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
 
 QString MinEnMediaan(const QList<double>& ms)
 {
@@ -112,6 +154,39 @@ QByteArray Onderteken(EVP_PKEY* sleutel, const QByteArray& inhoud)
     return uit;
 }
 
+// One run of the program for its peak memory: the main window started (its check
+// fetching the version file), then, unless `wat` is "start", the installer at the
+// address of the settings fetched as the download button does.
+int Piek(const QString& wat, const QString& basis, const QString& sleutel)
+{
+    Plaatjes::MaakPlaatjes();
+    QTemporaryDir map;
+    Padnamen::ZetProgrammaMap(map.path());
+    const auto zet = [](const char* k, const QString& v) {
+        Bas_Aftarpel::SchrijfINI(QStringLiteral("Standaard"), QLatin1String(k), v, Bas_Aftarpel::IniBestand());
+    };
+    zet("AdresVersieBestand", basis + QStringLiteral("/actueleversie.txt"));
+    zet("AdresInstallatie", basis + (wat == u"eindeloos" ? QStringLiteral("/eindeloos") : QStringLiteral("/tarpelupdate.exe")));
+    zet("PubliekeSleutel", sleutel);
+    Netwerk::ZetVerbondenVoorTest(true);
+    Vensters::Reset();
+    RegistreerVensters();
+    Vensters::ZetEindeHaak([] {});
+    Vensters::Toon(QStringLiteral("frmTarpel01"));
+    if (!Bas_Aftarpel::WebsiteBereikbaar) return 1;
+    int uit = 0;
+    if (wat != u"start") {
+        const auto uitkomst = Update::HaalInstallatie(Vensters::Geladen(QStringLiteral("frmTarpel01")));
+        uit = (uitkomst == Update::Uitkomst::Gecontroleerd) == (wat == u"installer") ? 0 : 1;
+    }
+    std::printf("%.1f\n", PiekMB());
+    std::fflush(stdout);
+    Vensters::Reset();
+    Systeem::HoudEnigeKopie(QString());
+    Padnamen::ZetProgrammaMap(QString());
+    return uit;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,7 +199,17 @@ int main(int argc, char** argv)
                       QStringLiteral("50")});
     opties.addOption({QStringLiteral("installer-runs"), QStringLiteral("Runs of each installer download."),
                       QStringLiteral("n"), QStringLiteral("9")});
+    opties.addOption({QStringLiteral("peak-runs"), QStringLiteral("Runs of each peak memory measure."),
+                      QStringLiteral("n"), QStringLiteral("5")});
+    // Internal: one run of the program for its peak memory.
+    opties.addOption({QStringLiteral("piek"), QStringLiteral("Internal."), QStringLiteral("wat")});
+    opties.addOption({QStringLiteral("basis"), QStringLiteral("Internal."), QStringLiteral("adres")});
+    opties.addOption({QStringLiteral("sleutel"), QStringLiteral("Internal."), QStringLiteral("base64")});
     opties.process(app);
+    if (opties.isSet(QStringLiteral("piek")))
+        return Piek(opties.value(QStringLiteral("piek")), opties.value(QStringLiteral("basis")),
+                    opties.value(QStringLiteral("sleutel")));
+    const int piekRuns = std::max(1, opties.value(QStringLiteral("peak-runs")).toInt());
     const int runs = std::max(1, opties.value(QStringLiteral("runs")).toInt());
     const qint64 installerBytes = std::max(1LL, opties.value(QStringLiteral("installer-mib")).toLongLong()) << 20;
     const int installerRuns = std::max(1, opties.value(QStringLiteral("installer-runs")).toInt());
@@ -233,6 +318,30 @@ int main(int argc, char** argv)
     Regel("  the same without progress", zonder);
     std::printf("  progress shown / without, medians: %.2f\n", Mediaan(met) / Mediaan(zonder));
     std::fflush(stdout);
+
+    // The peak memory, each run a process of its own.
+    std::printf("peak memory of the program (VmHWM, MB, min - max over %d runs)\n", piekRuns);
+    for (const char* wat : {"start", "installer", "eindeloos"}) {
+        QList<double> mb;
+        for (int r = 0; r < piekRuns; ++r) {
+            QProcess kind;
+            kind.setStandardErrorFile(QProcess::nullDevice());
+            kind.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--piek"), QLatin1String(wat), QStringLiteral("--basis"), basis,
+                        QStringLiteral("--sleutel"), QString::fromLatin1(publiek.toBase64())});
+            if (!kind.waitForFinished(120000) || kind.exitCode() != 0) {
+                std::fprintf(stderr, "the peak run %s failed\n", wat);
+                return 1;
+            }
+            mb << kind.readAllStandardOutput().trimmed().toDouble();
+        }
+        const char* naam = std::strcmp(wat, "start") == 0 ? "  main window started, version file fetched"
+                           : std::strcmp(wat, "installer") == 0
+                               ? "  and the installer fetched and checked"
+                               : "  and an endless installer body with no length";
+        std::printf("%-58s %.0f - %.0f\n", naam, Kleinste(mb), Grootste(mb));
+        std::fflush(stdout);
+    }
 
     QMetaObject::invokeMethod(&server, [&] {
         server.close();

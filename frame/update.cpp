@@ -13,11 +13,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,12 +29,12 @@ namespace Update {
 
 namespace {
 
-// A setting read whole; one that is longer than a setting of ours can be is
-// nobody's, and gives the built-in value as an absent one does.
+// A setting read whole; one that is longer than a setting of ours can be, as it
+// stands in the file, is nobody's, and gives the built-in value as an absent one
+// does.
 QString Instelling(const QString& sleutel, const QString& standaard)
 {
-    const QString waarde =
-        Profiel::LeesWaarde(QStringLiteral("Standaard"), sleutel, QString(), IniBestand(), MaxInstelling + 2).trimmed();
+    const QString waarde = Profiel::LeesWaarde(QStringLiteral("Standaard"), sleutel, QString(), IniBestand(), 0);
     return waarde.isEmpty() || waarde.size() > MaxInstelling ? standaard : waarde;
 }
 
@@ -49,13 +49,15 @@ QString AdresInstelling(const QString& sleutel, const QString& standaard)
 // A signature is 64 bytes; the bound keeps a wrong answer small.
 constexpr qint64 MaxHandtekening = 1024;
 
-// The installer that passed the check, held open from the check to the start, so
-// that what starts is what was checked.
+// The installer that passed the check: its sealed copy, which is what starts, and
+// its file in the Update folder, held open from the check to the start.
 struct Gecontroleerd {
+    Handtekening::Kopie kopie;
     int fd = -1;
     QString pad;
     void Sluit()
     {
+        kopie = {};
         if (fd >= 0) ::close(fd);
         fd = -1;
         pad.clear();
@@ -99,6 +101,14 @@ public:
         m_klok.start(100);
         Toon();
         m_dialoog.show();
+    }
+
+    // Keeps the figures as they stand: what follows is part of the same download
+    // to the user.
+    void Houd()
+    {
+        Toon();
+        m_klok.stop();
     }
 
     Netwerk::Volger volger;
@@ -169,11 +179,19 @@ QString InstallatieBestand()
 Uitkomst HaalInstallatie(QWidget* venster)
 {
     Installer().Sluit();
-    // The Update folder is made when missing, and refused (75) when it is a link:
-    // nothing is written outside the program folder.
+    // The Update folder is made when missing, and refused (75) when it is a link,
+    // not the user's own, or others may write into it: nothing is written outside
+    // the program folder, nor where another can change it.
     const Schrijven::Map programma = Schrijven::Map::Open(Padnamen::ProgrammaMap());
     const QString mapNaam = programma.Vind(QStringLiteral("Update"));
     const Schrijven::Map map = programma.MaakIn(mapNaam.isEmpty() ? QStringLiteral("Update") : mapNaam);
+    struct stat mapStat {};
+    if (::fstat(map.Fd(), &mapStat) != 0 || mapStat.st_uid != ::geteuid()) Gooi(FoutNr::ToegangGeweigerd);
+    // One made just now is ours alone, whatever the umask gives.
+    if (mapNaam.isEmpty() && (mapStat.st_mode & (S_IWGRP | S_IWOTH)) &&
+        ::fchmod(map.Fd(), mapStat.st_mode & 07755) == 0)
+        mapStat.st_mode &= 07755;
+    if (mapStat.st_mode & (S_IWGRP | S_IWOTH)) Gooi(FoutNr::ToegangGeweigerd);
     const QString naam = QStringLiteral("tarpelupdate.exe");
     // An older installer with content goes first; a link of that name is no
     // installer, and the writer replaces it by a file of its own.
@@ -184,53 +202,78 @@ Uitkomst HaalInstallatie(QWidget* venster)
         map.Wis(oud);
     if (venster) venster->repaint();
 
-    const QUrl adres(AdresInstallatie());
-    Netwerk::Grenzen grenzen;
-    grenzen.wachtMs = 0;
-    grenzen.stilteMs = StilteInstallatieMs;
-    grenzen.minPerStilte = MinInstallatieBytes;
-    {
-        Voortgang voortgang(venster);
-        if (!Netwerk::HaalNaarBestand(adres, map, naam, grenzen, &voortgang.volger))
-            return voortgang.volger.IsGestopt() ? Uitkomst::Gestopt : Uitkomst::NietGehaald;
-    }
-
-    QUrl handtekeningAdres = adres;
-    handtekeningAdres.setPath(adres.path() + QStringLiteral(".sig"));
-    Netwerk::Grenzen klein;
-    klein.wachtMs = WachtVersieMs;
-    klein.maxBytes = MaxHandtekening;
-    const auto handtekening = Netwerk::HaalOp(handtekeningAdres, klein);
-    // The bytes checked are those of the file held open from here to the start.
-    const QString echteNaam = map.Vind(naam);
-    const int fd = echteNaam.isEmpty() ? -1 : map.OpenBestand(echteNaam);
-    if (fd >= 0 && handtekening && Handtekening::IsEchtBestand(fd, *handtekening, PubliekeSleutel())) {
-        Installer().fd = fd;
-        Installer().pad = map.PadVan(echteNaam);
-        return Uitkomst::Gecontroleerd;
-    }
-    if (fd >= 0) ::close(fd);
-    // Not the maker's, or not provably: such a file is never started.
-    if (!echteNaam.isEmpty()) {
+    // Not the maker's, or not provably: such a file is never started, nor kept.
+    const auto wis = [&] {
+        const QString echteNaam = map.Vind(naam);
+        if (echteNaam.isEmpty()) return;
         try {
             map.Wis(echteNaam);
         } catch (const VbFout&) {
             // What cannot be removed is still never started.
         }
+    };
+
+    const QUrl adres(AdresInstallatie());
+    Netwerk::Grenzen grenzen;
+    grenzen.wachtMs = 0;
+    grenzen.stilteMs = StilteInstallatieMs;
+    grenzen.minPerStilte = MinInstallatieBytes;
+    QUrl handtekeningAdres = adres;
+    handtekeningAdres.setPath(adres.path() + QStringLiteral(".sig"));
+    Netwerk::Grenzen klein;
+    klein.wachtMs = WachtVersieMs;
+    klein.maxBytes = MaxHandtekening;
+    std::optional<QByteArray> handtekening;
+    // The bytes checked are those that came, in a copy sealed before the check,
+    // which no process can change: that copy is what starts. The file written
+    // beside it is the one the user sees.
+    Handtekening::Kopie kopie = Handtekening::Kopie::Leeg();
+    {
+        // The signature belongs to the download: under the same progress and stop.
+        Voortgang voortgang(venster);
+        // Copied while it comes, beside the file.
+        Handtekening::KopieVuller vuller(kopie);
+        const bool gehaald = kopie.IsOpen() && Netwerk::HaalNaarBestand(adres, map, naam, grenzen, &voortgang.volger,
+                                                                        [&](const QByteArray& stuk) {
+                                                                            return vuller.Voeg(stuk);
+                                                                        });
+        if (!vuller.Klaar() || !gehaald) {
+            if (gehaald) wis();
+            return voortgang.volger.IsGestopt() ? Uitkomst::Gestopt : Uitkomst::NietGehaald;
+        }
+        voortgang.Houd();
+        handtekening = Netwerk::HaalOp(handtekeningAdres, klein, &voortgang.volger);
+        if (voortgang.volger.IsGestopt()) {
+            wis();
+            return Uitkomst::Gestopt;
+        }
     }
+
+    // The file is held open from here to the start, where its name must still name it.
+    const QString echteNaam = map.Vind(naam);
+    const int fd = echteNaam.isEmpty() ? -1 : map.OpenBestand(echteNaam);
+    if (fd >= 0 && handtekening && kopie.Verzegel() && kopie.IsEcht(*handtekening, PubliekeSleutel())) {
+        Installer().kopie = std::move(kopie);
+        Installer().fd = fd;
+        Installer().pad = map.PadVan(echteNaam);
+        return Uitkomst::Gecontroleerd;
+    }
+    if (fd >= 0) ::close(fd);
+    wis();
     return Uitkomst::NietGehaald;
 }
 
 void StartInstallatie()
 {
     Gecontroleerd& installer = Installer();
-    if (installer.fd < 0) Gooi(FoutNr::BestandNietGevonden);
+    if (installer.fd < 0 || !installer.kopie.IsOpen()) Gooi(FoutNr::BestandNietGevonden);
     struct stat vast {}, naam {};
     if (::fstat(installer.fd, &vast) != 0 || ::fchmod(installer.fd, (vast.st_mode & 07777) | S_IRUSR | S_IXUSR) != 0) {
         installer.Sluit();
         Gooi(FoutNr::ToegangGeweigerd);
     }
-    // What starts is what was checked: the name still names that file, no link.
+    // The file the user sees under the name is still the one the copy was taken
+    // from, no link; what starts is the copy, whatever is written into the file.
     const QString pad = installer.pad;
     if (::lstat(QFile::encodeName(pad).constData(), &naam) != 0 || !S_ISREG(naam.st_mode) ||
         naam.st_dev != vast.st_dev || naam.st_ino != vast.st_ino) {
@@ -239,7 +282,7 @@ void StartInstallatie()
     }
     const QString argument = QStringLiteral("\"/p=%1\"").arg(QDir::toNativeSeparators(Padnamen::ProgrammaMap()));
     // No shell: the folder reaches the installer as it is, in one argument.
-    const bool gestart = QProcess::startDetached(pad, {argument}, QDir::rootPath());
+    const bool gestart = installer.kopie.Start(pad, {argument}, QDir::rootPath());
     installer.Sluit();
     if (!gestart) Gooi(FoutNr::BestandNietGevonden);
 }

@@ -3,11 +3,11 @@
 //
 // The addresses and the public key are settings of the section "Standaard" of the
 // settings file ("AdresVersieBestand", "AdresInstallatie", "AdresDownloadPagina",
-// "PubliekeSleutel"), read whole up to MaxInstelling characters; a key that is
-// absent, empty or longer, or an address the download would refuse, gives the
-// built-in value of adressen.h. The installer is started only when the signature
+// "PubliekeSleutel"), read whole; a key that is absent, empty or longer than
+// MaxInstelling characters as it stands in the file, or an address the download
+// would refuse, gives the built-in value of adressen.h. The installer is started only when the signature
 // beside it on the server ("<installer address>.sig", 64 raw bytes) is the maker's,
-// and only the very file that was checked is started.
+// and only the very bytes that were checked are started.
 
 #include <QByteArray>
 #include <QString>
@@ -47,14 +47,18 @@ enum class Uitkomst {
 };
 
 // <program folder>/Update/tarpelupdate.exe: an older one is deleted first, the
-// window repaints, then the installer is fetched with its progress shown over the
-// window and a button that stops it, then its signature.
+// window repaints, then the installer is fetched and then its signature, under one
+// progress shown over the window with a button that stops both. The signature is
+// checked over a sealed copy of the bytes that came, taken as they came and held
+// for the start. Error 75
+// when the Update folder is a link, not the user's own, or others may write into
+// it; one made here gets no write bits for others, whatever the umask.
 Uitkomst HaalInstallatie(QWidget* venster = nullptr);
 
-// The installer of the last HaalInstallatie, made executable and started on its
-// own with the one argument "/p=<program folder>", double quotes included. Error 75
-// when its name no longer names the file that was checked, 53 when it cannot be
-// started.
+// The sealed copy of the last HaalInstallatie started on its own, by its handle,
+// with the one argument "/p=<program folder>", double quotes included; the file
+// itself is made executable. Error 75 when the file's name no longer names the
+// file the copy was taken from, 53 when the copy cannot be started.
 void StartInstallatie();
 
 // Where the installer is written.

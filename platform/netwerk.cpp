@@ -32,6 +32,9 @@ QNetworkAccessManager& Manager()
     return *manager;
 }
 
+// The most of a body held in memory between the network and its writer.
+constexpr qint64 LeesBuffer = 256 * 1024;
+
 // Takes each piece of the body as it comes; false stops the download.
 using Schrijver = std::function<bool(const QByteArray&)>;
 
@@ -70,14 +73,17 @@ bool Haal(const QUrl& adres, const Schrijver& schrijf, const Grenzen& grenzen, V
     if (grenzen.stilteMs > 0) verzoek.setTransferTimeout(grenzen.stilteMs);
 
     QNetworkReply* antwoord = Manager().get(verzoek);
+    // Whatever the server sends, the reply holds at most this much unread: the
+    // network thread stops reading the socket until the body is taken.
+    antwoord->setReadBufferSize(LeesBuffer);
     qint64 ontvangen = 0;
     bool afgebroken = false;
-    // Aborting from inside the reply's own signal confuses it: the abort comes
-    // right after, and nothing more is taken meanwhile.
+    // The abort is at once, also from inside the reply's own signals: nothing more
+    // comes in after the bound or the stop.
     auto breekAf = [&] {
         if (afgebroken) return;
         afgebroken = true;
-        QMetaObject::invokeMethod(antwoord, &QNetworkReply::abort, Qt::QueuedConnection);
+        antwoord->abort();
     };
     if (volger) Lopend::Begin(*volger, breekAf);
 
@@ -174,7 +180,7 @@ void Volger::Stop()
 }
 
 bool HaalNaarBestand(const QUrl& adres, const Schrijven::Map& map, const QString& naam, const Grenzen& grenzen,
-                     Volger* volger)
+                     Volger* volger, const std::function<bool(const QByteArray&)>& ook)
 {
     if (!adres.isValid() || !IsToegestaanAdres(adres)) return false;
     try {
@@ -182,7 +188,7 @@ bool HaalNaarBestand(const QUrl& adres, const Schrijven::Map& map, const QString
         const auto schrijf = [&](const QByteArray& stuk) {
             try {
                 bestand.Schrijf(stuk);
-                return true;
+                return !ook || ook(stuk);
             } catch (...) {
                 return false;
             }
@@ -207,14 +213,14 @@ bool HaalNaarBestand(const QUrl& adres, const QString& doel, const Grenzen& gren
     }
 }
 
-std::optional<QByteArray> HaalOp(const QUrl& adres, const Grenzen& grenzen)
+std::optional<QByteArray> HaalOp(const QUrl& adres, const Grenzen& grenzen, Volger* volger)
 {
     QByteArray inhoud;
     const auto schrijf = [&](const QByteArray& stuk) {
         inhoud += stuk;
         return true;
     };
-    if (!Haal(adres, schrijf, grenzen, nullptr)) return std::nullopt;
+    if (!Haal(adres, schrijf, grenzen, volger)) return std::nullopt;
     return inhoud;
 }
 

@@ -11,7 +11,8 @@
 // addresses and never from https down to http. It runs in a local event loop that
 // takes no user input (the window waits), unless a Volger follows it: then the
 // user's input goes on and the Volger may stop it. It gives up after the time
-// allowed, when it stays too slow, or when the server sends more than the bound.
+// allowed, when it stays too slow, or when the server sends more than the bound,
+// and holds only a small buffer of the body in memory whatever the server sends.
 // Any failure counts as "not downloaded".
 
 #include <QByteArray>
@@ -47,7 +48,8 @@ struct Grenzen {
 };
 
 // A download that the user follows and may stop. While it runs, the event loop
-// takes the user's input.
+// takes the user's input. One Volger may follow several downloads in turn: it
+// counts the one that runs, and once stopped it stops every one after.
 class Volger {
 public:
     // Bytes received so far, and the length the server announced (-1: none).
@@ -71,13 +73,14 @@ private:
 // the download is whole, so a failure never leaves a partial file under that name
 // (and leaves an existing one as it was). The file replaced is the existing one of
 // that name whatever its letter case; a link of that name is replaced, never
-// followed. True when the file was written.
+// followed. Each piece of the body goes to `ook` as well, when given; its false
+// ends the download. True when the file was written.
 bool HaalNaarBestand(const QUrl& adres, const Schrijven::Map& map, const QString& naam, const Grenzen& grenzen,
-                     Volger* volger = nullptr);
+                     Volger* volger = nullptr, const std::function<bool(const QByteArray&)>& ook = {});
 // The same for a path, its folder opened as the writer opens one.
 bool HaalNaarBestand(const QUrl& adres, const QString& doel, const Grenzen& grenzen, Volger* volger = nullptr);
 
 // Fetches the address into memory; nullopt when it could not be had whole.
-std::optional<QByteArray> HaalOp(const QUrl& adres, const Grenzen& grenzen);
+std::optional<QByteArray> HaalOp(const QUrl& adres, const Grenzen& grenzen, Volger* volger = nullptr);
 
 } // namespace Netwerk

@@ -7,8 +7,9 @@
 
 namespace Profiel {
 
-// The value of the key, at most buflengte - 1 characters; the default when the
-// file, the section or the key is missing.
+// The value of the key, at most buflengte - 1 characters (buflengte 0: the whole
+// value, for a caller that measures it itself); the default when the file, the
+// section or the key is missing.
 QString LeesWaarde(const QString& sectie, const QString& sleutel, const QString& standaard,
                    const QString& bestand, int buflengte = 255);
 

@@ -35,6 +35,7 @@ struct Antwoord {
         Afgekapt,  // promises twice the body's length, sends the body and closes
         ZonderLengte, // no Content-Length: the body, then the connection closes
         Druppel,   // the whole length announced, then one byte every tussenMs
+        Eindeloos, // no Content-Length, and the body over and over as fast as it is taken, never ending
     };
     Soort soort = Gewoon;
     int status = 200;
@@ -134,6 +135,8 @@ public:
 
     QHash<QString, Antwoord> routes; // by path; a path not here gets 404
     QStringList verzoeken;           // the paths asked, in order
+    qint64 eindeloosVerstuurd = 0;   // bytes of endless bodies the sockets took
+    int eindeloosOpen = 0;           // connections sending an endless body
     std::function<void(const QString&)> bijVerzoek; // runs when a request arrives
 
     QUrl Adres(const QString& pad) const
@@ -168,6 +171,21 @@ private:
         else if (a.soort == Antwoord::Afgekapt)
             uit += "Content-Length: " + QByteArray::number(2 * a.body.size() + 1) + "\r\n";
         for (const auto& [naam, waarde] : a.headers) uit += naam + ": " + waarde + "\r\n";
+        if (a.soort == Antwoord::Eindeloos) {
+            // Refilled as the socket takes it, so only the client's reading bounds it.
+            s->write(uit + "\r\n");
+            ++eindeloosOpen;
+            const QByteArray stuk = a.body.isEmpty() ? QByteArray(64 * 1024, 'e') : a.body;
+            const auto vul = [this, s, stuk](qint64 genomen) {
+                eindeloosVerstuurd += genomen;
+                while (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < 4 * stuk.size())
+                    s->write(stuk);
+            };
+            QObject::connect(s, &QTcpSocket::bytesWritten, s, vul);
+            QObject::connect(s, &QTcpSocket::disconnected, this, [this] { --eindeloosOpen; });
+            vul(0);
+            return;
+        }
         if (a.soort == Antwoord::Druppel) {
             s->write(uit + "\r\n");
             auto* klok = new QTimer(s);

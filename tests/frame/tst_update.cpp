@@ -22,7 +22,14 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QtTest>
+#include <atomic>
 #include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Bas_Aftarpel;
 using WebHulp::Antwoord;
@@ -367,10 +374,19 @@ private slots:
         QVERIFY(!QFile::exists(site.uitvoer) || gestart);
     }
 
-    // A signed installer sent a byte a second: the window shows how far it got, and
-    // a click on the stop button ends it at once, asking nothing.
+    // A signed installer, or its signature, sent a byte a second: the window shows
+    // how far the installer got, and a click on the stop button ends it at once,
+    // asking nothing.
+    void stoppen_data()
+    {
+        QTest::addColumn<QString>("traag");
+        QTest::newRow("the installer") << InstallatiePad;
+        QTest::newRow("the signature") << HandtekeningPad;
+    }
+
     void stoppen()
     {
+        QFETCH(QString, traag);
         TestHulp::Omgeving o;
         Site site(o);
         site.Instellen();
@@ -378,8 +394,8 @@ private slots:
         installer += "#" + QByteArray(2000 - installer.size() - 2, 'x') + "\n";
         QCOMPARE(installer.size(), 2000);
         site.ZetInstallatie(installer, site.maker.Onderteken(installer));
-        site.server.routes[InstallatiePad].soort = Antwoord::Druppel;
-        site.server.routes[InstallatiePad].tussenMs = 1000;
+        site.server.routes[traag].soort = Antwoord::Druppel;
+        site.server.routes[traag].tussenMs = 1000;
         Netwerk::ZetVerbondenVoorTest(true);
         frmTarpel01* f = Open();
         QVERIFY(f);
@@ -408,7 +424,10 @@ private slots:
         QVERIFY(dialoog.isNull());
         QVERIFY(zichtbaar);
         QCOMPARE(maximum, 2000);
-        QVERIFY2(waarde >= 1 && waarde <= 3, qPrintable(QString::number(waarde)));
+        if (traag == InstallatiePad)
+            QVERIFY2(waarde >= 1 && waarde <= 3, qPrintable(QString::number(waarde)));
+        else
+            QCOMPARE(waarde, 2000);
         QVERIFY2(ms >= 0 && ms < 200, qPrintable(QString::number(ms)));
         // Nothing asked, nothing left, nothing started: everything as it was.
         QCOMPARE(o.vragen.size(), 0);
@@ -419,16 +438,17 @@ private slots:
         QVERIFY(f->cmdDownLoaden->isEnabled());
         QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : f->focusWidget(),
                  static_cast<QWidget*>(f->cmdFocus));
-        QCOMPARE(site.server.Aantal(HandtekeningPad), 0);
+        QCOMPARE(site.server.Aantal(HandtekeningPad), traag == InstallatiePad ? 0 : 1);
         QVERIFY(!QFile::exists(site.uitvoer));
     }
 
-    // The installer is swapped while text 66 waits for OK: the file started is the
-    // file checked, or nothing starts.
+    // The installer is swapped or written into while text 66 waits for OK: the
+    // bytes started are the bytes checked, or nothing starts.
     void verwisseldBijTekst66_data()
     {
         QTest::addColumn<QString>("geval");
         QTest::newRow("left alone") << "niets";
+        QTest::newRow("other bytes written into it") << "geschreven";
         QTest::newRow("another file renamed over it") << "ander";
         QTest::newRow("the same bytes as a link") << "koppeling";
         QTest::newRow("removed") << "weg";
@@ -459,6 +479,10 @@ private slots:
                 QFile::link(o.Pad(QStringLiteral("kopie.exe")), doel);
             }
             if (geval == u"weg") QFile::remove(doel);
+            if (geval == u"geschreven") {
+                QFile f(doel);
+                if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(AnderInstaller(ander));
+            }
             return int(Berichten::vbOK);
         });
         Netwerk::ZetVerbondenVoorTest(true);
@@ -466,10 +490,13 @@ private slots:
         QVERIFY(f);
         f->cmdDownLoaden_Click();
         QCOMPARE(teksten, QStringList{LeesResString(66)});
-        if (geval == u"niets") {
+        if (geval == u"niets" || geval == u"geschreven") {
+            // The bytes that start are the bytes that were checked.
             QCOMPARE(o.eindes, 1);
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(site.uitvoer), 5000);
             QCOMPARE(FoutInfo.FoutIn, QString());
+            QTest::qWait(200);
+            QVERIFY(!QFile::exists(ander));
             return;
         }
         QCOMPARE(FoutInfo.FoutIn, QStringLiteral("frmTarpel01 - cmdDownLoaden - Click"));
@@ -478,6 +505,99 @@ private slots:
         QTest::qWait(500);
         QVERIFY(!QFile::exists(site.uitvoer));
         QVERIFY(!QFile::exists(ander));
+    }
+
+    // Two names exchanged again and again while the installer starts: what starts
+    // is the checked installer, or nothing (75 when its name named the other file).
+    void wisselendeNamen()
+    {
+        TestHulp::Omgeving o;
+        Site site(o);
+        site.Instellen();
+        const QString ander = o.Pad(QStringLiteral("ander-uitvoer.txt"));
+        Netwerk::ZetVerbondenVoorTest(true);
+        QVERIFY(Open());
+        const QByteArray map = QFile::encodeName(Padnamen::ProgrammaMap() + QStringLiteral("/Update"));
+        int gestart = 0, geweigerd = 0;
+        for (int ronde = 0; ronde < 40; ++ronde) {
+            QCOMPARE(Update::HaalInstallatie(), Update::Uitkomst::Gecontroleerd);
+            TestHulp::SchrijfBestand(QString::fromLocal8Bit(map + "/ander.exe"), AnderInstaller(ander));
+            QFile::setPermissions(QString::fromLocal8Bit(map + "/ander.exe"), QFile::ReadOwner | QFile::ExeOwner);
+            const int dir = ::open(map.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            QVERIFY(dir >= 0);
+            std::atomic<bool> klaar = false;
+            std::atomic<int> wissels = 0;
+            std::thread wisselaar([&] {
+                while (!klaar) {
+                    if (::renameat2(dir, "tarpelupdate.exe", dir, "ander.exe", RENAME_EXCHANGE) == 0) ++wissels;
+                }
+            });
+            while (wissels < 2) std::this_thread::yield();
+            try {
+                Update::StartInstallatie();
+                ++gestart;
+            } catch (const VbFout& fout) {
+                QCOMPARE(fout.Nummer, 75);
+                ++geweigerd;
+            }
+            klaar = true;
+            wisselaar.join();
+            ::close(dir);
+        }
+        QCOMPARE(gestart + geweigerd, 40);
+        QVERIFY(gestart > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(site.uitvoer), 5000);
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(ander));
+    }
+
+    // An Update folder that is not the user's own, or that others may write into,
+    // is refused before anything is fetched; one the update makes is the user's
+    // alone, whatever the umask.
+    void vreemdeUpdateMap_data()
+    {
+        QTest::addColumn<QString>("geval");
+        QTest::addColumn<bool>("geweigerd");
+        QTest::newRow("others may write") << "anderen" << true;
+        QTest::newRow("the group may write") << "groep" << true;
+        QTest::newRow("another user's") << "eigenaar" << true;
+        QTest::newRow("made under umask 002") << "umask" << false;
+        QTest::newRow("ours, made beforehand") << "eigen" << false;
+    }
+
+    void vreemdeUpdateMap()
+    {
+        QFETCH(QString, geval);
+        QFETCH(bool, geweigerd);
+        if (geval == u"eigenaar" && ::geteuid() != 0) QSKIP("giving a folder to another user needs root");
+        TestHulp::Omgeving o;
+        Site site(o);
+        site.Instellen();
+        const QString map = Padnamen::ProgrammaMap() + QStringLiteral("/Update");
+        const QByteArray mapBytes = QFile::encodeName(map);
+        if (geval != u"umask") QVERIFY(QDir().mkpath(map));
+        if (geval == u"anderen") ::chmod(mapBytes.constData(), 0757);
+        if (geval == u"groep") ::chmod(mapBytes.constData(), 0775);
+        if (geval == u"eigenaar") QCOMPARE(::chown(mapBytes.constData(), 65534, 65534), 0);
+        const mode_t umask = ::umask(geval == u"umask" ? 002 : 022);
+        Netwerk::ZetVerbondenVoorTest(true);
+        frmTarpel01* f = Open();
+        QVERIFY(f);
+        f->cmdDownLoaden_Click();
+        ::umask(umask);
+        if (geweigerd) {
+            QCOMPARE(FoutInfo.FoutIn, QStringLiteral("frmTarpel01 - cmdDownLoaden - Click"));
+            QCOMPARE(FoutInfo.FoutNummer, 75.0);
+            QCOMPARE(site.server.Aantal(InstallatiePad), 0);
+            QCOMPARE(o.eindes, 0);
+            return;
+        }
+        QCOMPARE(FoutInfo.FoutIn, QString());
+        QCOMPARE(o.eindes, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(site.uitvoer), 5000);
+        struct stat st {};
+        QCOMPARE(::stat(mapBytes.constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0022, mode_t(0));
     }
 
     // A long address of our own settings reaches the server whole.
@@ -715,6 +835,10 @@ private slots:
         QTest::newRow("322 characters") << "AdresInstallatie" << lang + QString(322 - lang.size(), u'x') << true;
         QTest::newRow("2048 characters") << "AdresVersieBestand" << lang + QString(2048 - lang.size(), u'x') << true;
         QTest::newRow("2049 characters") << "AdresVersieBestand" << lang + QString(2049 - lang.size(), u'x') << false;
+        // Measured as it stands in the file, not after a cut to a buffer.
+        const QString versie = QStringLiteral("https://a.invalid/update/actueleversie.txt?v=12");
+        QTest::newRow("2159 characters, blanks inside")
+            << "AdresVersieBestand" << versie + QString(2100, u' ') + QStringLiteral("en nog meer.") << false;
         QTest::newRow("http elsewhere") << "AdresInstallatie" << "http://192.0.2.1/tarpelupdate.exe" << false;
         QTest::newRow("http loopback") << "AdresInstallatie" << "http://127.0.0.1:8080/tarpelupdate.exe" << true;
         QTest::newRow("a file") << "AdresVersieBestand" << "file:///etc/hostname" << false;

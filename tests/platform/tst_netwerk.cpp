@@ -11,6 +11,9 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -289,6 +292,40 @@ private slots:
         QCOMPARE(QFileInfo::exists(doel), gelukt);
     }
 
+    // A body with no length that never ends stops at the bound: the download closes
+    // the connection and leaves nothing, followed or not.
+    void eindelozeBody_data()
+    {
+        QTest::addColumn<bool>("gevolgd");
+        QTest::newRow("unfollowed") << false;
+        QTest::newRow("followed") << true;
+    }
+
+    void eindelozeBody()
+    {
+        QFETCH(bool, gevolgd);
+        TestHulp::Omgeving o;
+        WebHulp::Server server;
+        Antwoord a;
+        a.soort = Antwoord::Eindeloos;
+        server.routes[QStringLiteral("/e")] = a;
+        Netwerk::Grenzen grenzen;
+        grenzen.wachtMs = 0;
+        grenzen.maxBytes = 4 * 1024 * 1024;
+        Netwerk::Volger volger;
+        QVERIFY(!Netwerk::HaalNaarBestand(server.Adres(QStringLiteral("/e")), o.Pad(QStringLiteral("e")), grenzen,
+                                          gevolgd ? &volger : nullptr));
+        QCOMPARE(Inhoud(o.map.path()), QStringList{});
+        QVERIFY(volger.Ontvangen() <= grenzen.maxBytes);
+        QVERIFY(!volger.IsGestopt());
+        QTRY_COMPARE_WITH_TIMEOUT(server.eindeloosOpen, 0, 5000);
+        // What the sockets took beyond the bound is what lay in their buffers.
+        QVERIFY2(server.eindeloosVerstuurd < grenzen.maxBytes + 32 * 1024 * 1024,
+                 qPrintable(QString::number(server.eindeloosVerstuurd)));
+        QVERIFY(!Netwerk::HaalOp(server.Adres(QStringLiteral("/e")), grenzen, gevolgd ? &volger : nullptr));
+        QTRY_COMPARE_WITH_TIMEOUT(server.eindeloosOpen, 0, 5000);
+    }
+
     // The default bound is 100 MiB: an announced length above it is refused at once.
     void standaardGrens()
     {
@@ -473,6 +510,69 @@ private slots:
         QVERIFY(!Handtekening::IsEchtBestand(pad, maker.Onderteken(echt), maker.Publiek()));
         ::close(fd);
         QVERIFY(!Handtekening::IsEchtBestand(-1, maker.Onderteken(echt), maker.Publiek()));
+    }
+
+    // A file shortened and grown again while it is checked: the check reads a
+    // copy no one can shorten, so it answers (true only for the whole bytes) and
+    // never faults.
+    void ingekortTijdensControle()
+    {
+        TestHulp::Omgeving o;
+        WebHulp::Sleutels maker;
+        constexpr qint64 lengte = 32LL * 1024 * 1024;
+        const QByteArray handtekening = maker.Onderteken(QByteArray(lengte, '\0'));
+        const QString pad = o.Pad(QStringLiteral("installatie"));
+        const QByteArray padBytes = QFile::encodeName(pad);
+        const int schrijver = ::open(padBytes.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(schrijver >= 0);
+        QCOMPARE(::ftruncate(schrijver, lengte), 0);
+        std::atomic<bool> klaar = false;
+        std::atomic<int> keren = 0;
+        std::thread korter([&] {
+            while (!klaar) {
+                // The same zero bytes come back: only the length changes.
+                if (::ftruncate(schrijver, lengte / 64) == 0 && ::ftruncate(schrijver, lengte) == 0) ++keren;
+            }
+        });
+        int gelezen = 0;
+        for (int i = 0; i < 8; ++i) {
+            const int fd = ::open(padBytes.constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(fd >= 0);
+            Handtekening::IsEchtBestand(fd, handtekening, maker.Publiek());
+            ::close(fd);
+            ++gelezen;
+        }
+        klaar = true;
+        korter.join();
+        QCOMPARE(gelezen, 8);
+        QVERIFY(keren > 0);
+        QVERIFY(Handtekening::IsEchtBestand(pad, handtekening, maker.Publiek()));
+        ::close(schrijver);
+    }
+
+    // A sealed copy is what it was when taken: writes into the file, and a
+    // shortened file, leave it as it is.
+    void verzegeldeKopie()
+    {
+        TestHulp::Omgeving o;
+        WebHulp::Sleutels maker;
+        const QByteArray echt = "#!/bin/sh\necho echt\n";
+        const QString pad = o.Pad(QStringLiteral("installatie"));
+        TestHulp::SchrijfBestand(pad, echt);
+        const int fd = ::open(QFile::encodeName(pad).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        const Handtekening::Kopie kopie = Handtekening::Kopie::Van(fd, 1000);
+        QVERIFY(kopie.IsOpen());
+        QCOMPARE(::pwrite(fd, "#!/bin/sh\necho ande", 19, 0), 19);
+        QCOMPARE(::ftruncate(fd, 3), 0);
+        QVERIFY(kopie.IsEcht(maker.Onderteken(echt), maker.Publiek()));
+        // Over the bound, or no plain file: no copy.
+        QVERIFY(!Handtekening::Kopie::Van(fd, 2).IsOpen());
+        QVERIFY(!Handtekening::Kopie::Van(-1, 1000).IsOpen());
+        const int map = ::open(QFile::encodeName(o.map.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(!Handtekening::Kopie::Van(map, 1000).IsOpen());
+        ::close(map);
+        ::close(fd);
     }
 
     void handtekeningOntbrekendBestand()

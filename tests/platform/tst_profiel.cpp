@@ -54,6 +54,19 @@ private slots:
         QCOMPARE(Profiel::LeesWaarde(QStringLiteral("Standaard"), sleutel, QString(), pad), waarde);
     }
 
+    // Asked whole, the value comes back as it stands, blanks inside included;
+    // asked with a buffer, it is cut to it.
+    void heleWaarde()
+    {
+        TestHulp::Omgeving o;
+        const QString pad = o.Pad(QStringLiteral("standaardtarpel.ini"));
+        const QString waarde = QString(47, u'a') + QString(2100, u' ') + QStringLiteral("en meer");
+        TestHulp::SchrijfBestand(pad, "[Standaard]\r\nk= " + waarde.toLatin1() + " \r\n");
+        QCOMPARE(Profiel::LeesWaarde(QStringLiteral("Standaard"), QStringLiteral("k"), QString(), pad, 0), waarde);
+        QCOMPARE(Profiel::LeesWaarde(QStringLiteral("Standaard"), QStringLiteral("k"), QString(), pad, 2050),
+                 waarde.left(2049));
+    }
+
     void ontbrekendBestandGeeftStandaard()
     {
         TestHulp::Omgeving o;
