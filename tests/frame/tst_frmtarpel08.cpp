@@ -304,7 +304,6 @@ private slots:
         QTest::addColumn<int>("manier");
         QTest::newRow("close box") << 0;
         QTest::newRow("unloaded by code") << 1;
-        QTest::newRow("main window's activation") << 2;
     }
 
     void elkeAndereManierEindigtZonderBericht()
@@ -315,9 +314,62 @@ private slots:
         frmTarpel08* f = Foutvenster();
         if (manier == 0) f->close();
         if (manier == 1) Vensters::Ontlaad(f);
-        if (manier == 2) Vensters::Toon(QStringLiteral("frmTarpel01"));
         QCOMPARE(o.eindes, 1);
         QVERIFY(o.vragen.isEmpty());
+    }
+
+    void blijftTotDeGebruikerHetSluit_data()
+    {
+        QTest::addColumn<bool>("knop");
+        QTest::newRow("then its close box") << false;
+        QTest::newRow("then Afsluiten") << true;
+    }
+
+    void blijftTotDeGebruikerHetSluit()
+    {
+        // An error in another window, then the user goes back to the main window: its
+        // activation closes the other window, but the report stands and the program
+        // runs on until the user closes the report.
+        QFETCH(bool, knop);
+        TestHulp::Omgeving o;
+        Vensters::Registreer(QStringLiteral("frmTarpel03"), [] { return new Formulier(QStringLiteral("frmTarpel03")); });
+        Vensters::Toon(QStringLiteral("frmTarpel01"));
+        QPointer<Formulier> hoofd = Vensters::Geladen(QStringLiteral("frmTarpel01"));
+        QVERIFY(hoofd && TestHulp::WachtTotActief(hoofd));
+        Vensters::Toon(QStringLiteral("frmTarpel03"));
+        QPointer<Formulier> ander = Vensters::Geladen(QStringLiteral("frmTarpel03"));
+        QVERIFY(ander && TestHulp::WachtTotActief(ander));
+        Val(QStringLiteral("frmTarpel03 - cmdOpslaan - Click"), [] { Gooi(75); });
+        QPointer<frmTarpel08> f = Foutvenster();
+        QVERIFY(f && TestHulp::WachtTotActief(f));
+
+        // A click in the main window's corner, above the report that stands over its
+        // middle.
+        TestHulp::KlikAlsGebruiker(hoofd, QPoint(4, 4));
+        QTRY_VERIFY(!ander);
+        QCOMPARE(o.eindes, 0);
+        QTRY_VERIFY(hoofd->isActiveWindow());
+        QDeadlineTimer tijd(3000);
+        while (!tijd.hasExpired() && f && f->isVisible() && o.eindes == 0) QTest::qWait(50);
+        QVERIFY(f);
+        QVERIFY(f->isVisible());
+        QCOMPARE(Vensters::Geladen(QStringLiteral("frmTarpel08")), f.data());
+        QCOMPARE(o.eindes, 0);
+        QVERIFY(hoofd && hoofd->isVisible() && hoofd->isEnabled());
+        QCOMPARE(f->lblFoutInfo[0]->Caption(), QStringLiteral("frmTarpel03 - cmdOpslaan - Click"));
+
+        // Going back to the main window again changes nothing.
+        Vensters::Toon(hoofd);
+        QCoreApplication::processEvents();
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(o.eindes, 0);
+
+        if (knop)
+            f->cmdAfsluiten->click();
+        else
+            f->close();
+        QCOMPARE(o.eindes, 1);
+        QCOMPARE(o.vragen.size(), knop ? 1 : 0);
     }
 
     void tweedeFoutHoudtDeEerste()
