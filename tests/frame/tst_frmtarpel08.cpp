@@ -171,22 +171,35 @@ private slots:
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("naam");
         QTest::addColumn<bool>("breder");
-        QTest::newRow("short") << "Kaarten - General - LeesSpellen" << "File not found" << false;
+        QTest::addColumn<int>("regels"); // at least, for the error's text
+        QTest::newRow("short") << "Kaarten - General - LeesSpellen" << "File not found" << false << 1;
         QTest::newRow("long label") << "frmTarpel03 - msfgVoorbereiding - SchrijfHetSpelNaarDeMapVanHetSpel" << "x"
-                                    << true;
+                                    << true << 1;
         QTest::newRow("long text") << "x"
                                    << "Path/File access error in /home/gebruiker/Bibliotheek van de bridgeclub/"
                                       "aftarpel/Spel 001/Spel 001 Contract.txt"
-                                   << true;
+                                   << true << 1;
+        QString pad = QStringLiteral("/home/gebruiker");
+        while (pad.size() < 270) pad += QStringLiteral("/Bibliotheek_van_de_bridgeclub");
+        pad.truncate(270);
+        QTest::newRow("path of 270 characters without a blank") << "x" << pad << true << 1;
+        QTest::newRow("a word wider than any screen") << "x" << QString(3000, u'W') << true << 2;
+        QTest::newRow("line feeds") << "x" << "Eerste regel\nTweede regel\nDerde regel" << false << 3;
+        QTest::newRow("CR LF") << "x" << "Eerste regel\r\nTweede regel" << false << 2;
+        QTest::newRow("line feeds and a long path") << "x" << "Bestand:\n" + pad + "\nis weg" << true << 3;
+        QTest::newRow("line feed in the label") << "frmTarpel03 - cmdOpslaan\n- Click" << "y" << false << 1;
     }
 
     void langeWaardenPassen()
     {
-        // A value longer than its line widens the window: the whole value shows,
-        // the right-hand button stays at the right edge.
+        // Every value shows whole: a value longer than its line widens the window,
+        // what is still too long wraps (inside a word that is wider than the
+        // window can grow), and each line of a value gets its height. The right-hand
+        // button stays at the right edge; a short value keeps the layout.
         QFETCH(QString, in);
         QFETCH(QString, naam);
         QFETCH(bool, breder);
+        QFETCH(int, regels);
         TestHulp::Omgeving o;
         WebsiteBereikbaar = true;
         MeldFout(in, 75, naam);
@@ -194,25 +207,36 @@ private slots:
         QVERIFY(f);
         QCOMPARE(f->ScaleWidth() > 8940, breder);
         const bool gevouwen = std::any_of(std::begin(f->lblFoutInfo), std::end(f->lblFoutInfo),
-                                          [](const VbLabel* l) { return l->wordWrap(); });
+                                          [](const VbLabel* l) { return l->text().contains(u'\n'); });
         QCOMPARE(Twips::VanPixels(f->height()) > 2850, gevouwen);
+        QVERIFY(f->lblFoutInfo[2]->text().count(u'\n') + 1 >= regels);
         double onder = 0;
         for (int i = 0; i < 3; ++i) {
-            // The whole value within its label, on one line or wrapped; the lines
-            // one below the other.
+            // The whole value within its label, one line below the other; the
+            // caption stays the value as it came, for the clipboard.
             const VbLabel* l = f->lblFoutInfo[i];
-            const QRect nodig = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap,
-                                                              l->Caption());
-            QVERIFY2(nodig.width() <= l->width() && nodig.height() <= l->height(), qPrintable(l->Caption()));
+            QCOMPARE(QString(l->text()).remove(u'\n'), QString(l->Caption()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).remove(u'\n'));
+            const QRect nodig = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 100000),
+                                                              Qt::AlignLeft | Qt::AlignTop, l->text());
+            QVERIFY2(nodig.width() <= l->width() && nodig.height() <= l->height(), qPrintable(l->Caption().left(80)));
             QVERIFY(Twips::Left(l) + Twips::Width(l) <= f->ScaleWidth());
             QVERIFY(Twips::Top(l) >= onder);
             QCOMPARE(Twips::Top(f->lblWatWaar[i]), Twips::Top(l));
             onder = Twips::Top(l) + Twips::Height(l);
         }
+        QCOMPARE(f->lblFoutInfo[2]->Caption(), naam);
         QVERIFY(Twips::Top(f->lblWatWaar[3]) >= onder);
         QVERIFY(Twips::Top(f->cmdAfsluiten) + Twips::Height(f->cmdAfsluiten) <= Twips::VanPixels(f->height()));
         QCOMPARE(f->ScaleWidth() - Twips::Left(f->cmdInterNet) - Twips::Width(f->cmdInterNet), 8940.0 - 6690 - 2145);
         QVERIFY(f->frameGeometry().width() <= f->screen()->geometry().width());
+        if (!breder && !gevouwen) {
+            // The layout as it is drawn.
+            QCOMPARE(Twips::VanPixels(f->height()), 2850.0);
+            for (int i = 0; i < 3; ++i) QCOMPARE(Twips::Height(f->lblFoutInfo[i]), 225.0);
+            QCOMPARE(Twips::Top(f->lblWatWaar[3]), 1620.0);
+            QCOMPARE(Twips::Top(f->cmdAfsluiten), 2280.0);
+        }
+        QVERIFY(Klembord().endsWith(QStringLiteral("Foutnaam:") + naam));
     }
 
     void waardenNaastHunOpschrift()
