@@ -125,7 +125,8 @@ void frmTarpel08::Form_Load()
     // whole label, number and text show; the right-hand button keeps its place at
     // the right edge.
     double breder = 0;
-    for (auto* l : lblFoutInfo) breder = std::max(breder, Twips::VanPixels(BreedsteRegel(l) + Speling) - Twips::Width(l));
+    for (auto* l : lblFoutInfo)
+        breder = std::max(breder, Twips::VanPixels(BreedsteRegel(l) + Speling) - Twips::Width(l));
     // The frame is known once the window is shown: room for one is kept.
     const int kader = std::max(frameGeometry().width() - width(), 40);
     const double rest = Twips::SchermBreedte() - Twips::VanPixels(kader) - ScaleWidth();

@@ -303,7 +303,8 @@ private slots:
         QCOMPARE(o.eindes, 0);
         // Every other window closes; the error report window stays, and the program
         // with it, until the user closes it.
-        Vensters::Registreer(QStringLiteral("frmTarpel03"), [] { return new Formulier(QStringLiteral("frmTarpel03")); });
+        Vensters::Registreer(QStringLiteral("frmTarpel03"),
+                             [] { return new Formulier(QStringLiteral("frmTarpel03")); });
         Vensters::Geef(QStringLiteral("frmTarpel03"));
         Vensters::Geef(QStringLiteral("frmTarpel08"));
         SluitAndereForms();

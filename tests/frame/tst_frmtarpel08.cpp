@@ -215,7 +215,8 @@ private slots:
             // The whole value within its label, one line below the other; the
             // caption stays the value as it came, for the clipboard.
             const VbLabel* l = f->lblFoutInfo[i];
-            QCOMPARE(QString(l->text()).remove(u'\n'), QString(l->Caption()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).remove(u'\n'));
+            const QString waarde = QString(l->Caption()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            QCOMPARE(QString(l->text()).remove(u'\n'), QString(waarde).remove(u'\n'));
             const QRect nodig = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 100000),
                                                               Qt::AlignLeft | Qt::AlignTop, l->text());
             QVERIFY2(nodig.width() <= l->width() && nodig.height() <= l->height(), qPrintable(l->Caption().left(80)));
@@ -356,7 +357,8 @@ private slots:
         // runs on until the user closes the report.
         QFETCH(bool, knop);
         TestHulp::Omgeving o;
-        Vensters::Registreer(QStringLiteral("frmTarpel03"), [] { return new Formulier(QStringLiteral("frmTarpel03")); });
+        Vensters::Registreer(QStringLiteral("frmTarpel03"),
+                             [] { return new Formulier(QStringLiteral("frmTarpel03")); });
         Vensters::Toon(QStringLiteral("frmTarpel01"));
         QPointer<Formulier> hoofd = Vensters::Geladen(QStringLiteral("frmTarpel01"));
         QVERIFY(hoofd && TestHulp::WachtTotActief(hoofd));
