@@ -125,19 +125,37 @@ QString DealBestand(const QString& soort)
     return Padnamen::VindPad(Padnamen::InMap(SpelMap, naam));
 }
 
-double NumeriekeWaarde(const QString& tekst)
+namespace {
+
+// The number a text begins with; `binnen` false when its exponent takes it past a
+// double, which then gives an infinity with the number's sign, or 0 when too small.
+double BeginGetal(const QString& tekst, bool& binnen)
 {
     static const QRegularExpression getal(QStringLiteral("[ \\t]*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eEdD][+-]?\\d+)?)"));
+    binnen = true;
     const QRegularExpressionMatch m = getal.match(tekst, 0, QRegularExpression::NormalMatch,
                                                       QRegularExpression::AnchorAtOffsetMatchOption);
     if (!m.hasMatch()) return 0;
     QString s = m.captured(1);
     s.replace(u'd', u'e').replace(u'D', u'e');
-    bool ok = false;
-    const double v = s.toDouble(&ok);
-    if (ok) return v;
+    return s.toDouble(&binnen);
+}
+
+} // namespace
+
+double NumeriekeWaarde(const QString& tekst)
+{
+    bool binnen = false;
+    const double v = BeginGetal(tekst, binnen);
+    if (binnen) return v;
     // An exponent too large for a double.
     Gooi(FoutNr::Overloop);
+}
+
+double KaartWaarde(const QString& veld)
+{
+    bool binnen = false;
+    return BeginGetal(veld, binnen);
 }
 
 qint16 AlsInteger(double waarde)
@@ -223,7 +241,7 @@ void VerdeelDeKaarten(Formulier& frm)
             for (int k = 0; k < 4; ++k) kleur[k] = frm.Geef<VbList>(QLatin1String(Kleuren[k]), h);
             for (int i = 0; i < handen[h]->ListCount(); ++i) {
                 const QString kaart = handen[h]->List(i);
-                const double code = NumeriekeWaarde(kaart);
+                const double code = KaartWaarde(kaart);
                 const int k = code < 2214 ? 0 : code < 2227 ? 1 : code < 2240 ? 2 : 3;
                 kleur[k]->AddItem(kaart);
             }

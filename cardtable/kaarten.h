@@ -95,11 +95,16 @@ void LeesVraag(Formulier& frm);
 // The whole number a text begins with, leading blanks skipped; 0 when it begins with none.
 qint64 GetalWaarde(const QString& tekst);
 // The whole number a text begins with, as card numbers and codes are read; -1 when
-// it is a fraction or too large to be one. Error 6 for an exponent past a double.
+// it is a fraction or too large to be one, a number past a double included.
 qint64 HeelGetal(const QString& tekst);
 // The decimal number a text begins with (sign, digits, a decimal point and an
-// exponent), leading blanks skipped; 0 when it begins with none.
+// exponent), leading blanks skipped; 0 when it begins with none. Error 6 for an
+// exponent past a double.
 double NumeriekeWaarde(const QString& tekst);
+// The value of a card field, read as NumeriekeWaarde reads it; a number past a
+// double is no error but stands beyond every card (an infinity with its sign), and
+// one too small for a double is 0.
+double KaartWaarde(const QString& veld);
 // Rounded half to even into 16 bits; error 6 (overflow) outside -32768 .. 32767.
 qint16 AlsInteger(double waarde);
 // A trick line of the recorded play, "<order>|<Noord>|<Oost>|<Zuid>|<West>", read

@@ -113,7 +113,7 @@ int KaartVanWind(const QStringList& velden, int wind)
 
 qint64 HeelGetal(const QString& tekst)
 {
-    const double w = NumeriekeWaarde(tekst);
+    const double w = KaartWaarde(tekst);
     return (w == std::floor(w) && std::abs(w) < 1e12) ? qint64(w) : -1;
 }
 

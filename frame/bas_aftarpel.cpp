@@ -170,6 +170,9 @@ void SluitAndereForms()
     if (geladen.size() < 2) return;
     for (Formulier* f : geladen) {
         if (f->Naam().compare(QStringLiteral("frmTarpel01"), Qt::CaseInsensitive) == 0) continue;
+        // The error report stays until the user closes it, which ends the program:
+        // going back to the main window must not end it unseen.
+        if (f->Naam().compare(QStringLiteral("frmTarpel08"), Qt::CaseInsensitive) == 0) continue;
         try {
             Vensters::Ontlaad(f);
         } catch (...) {

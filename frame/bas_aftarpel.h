@@ -87,7 +87,7 @@ void MaakMappen(QString& pad);
 int GetListBoxIndex(const QListWidget* lijst, const QString& tekst, bool exact);
 QString GetSpecialfolder(int nummer);
 
-// Unloads every loaded window but frmTarpel01.
+// Unloads every loaded window but frmTarpel01 and the error report window.
 void SluitAndereForms();
 
 // The library folder <program folder>/aftarpel.

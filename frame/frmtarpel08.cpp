@@ -3,6 +3,7 @@
 #include "adressen.h"
 #include "bas_aftarpel.h"
 #include "berichten.h"
+#include "systeem.h"
 #include "twips.h"
 #include "vensters.h"
 
@@ -17,6 +18,36 @@ using namespace Bas_Aftarpel;
 namespace {
 // Pictures of the report window in the picture store.
 constexpr int PlaatjeVerrast[2] = {103, 104};
+// Room kept beside a value's text in its label.
+constexpr int Speling = 4;
+
+// The width of a value's widest line, its own line breaks kept.
+int BreedsteRegel(const VbLabel* l)
+{
+    int breed = 0;
+    for (QString regel : l->Caption().split(u'\n')) {
+        if (regel.endsWith(u'\r')) regel.chop(1);
+        breed = std::max(breed, l->fontMetrics().horizontalAdvance(regel));
+    }
+    return breed;
+}
+
+// The lines a value takes in its label: its own line breaks, and a line too wide
+// wrapped after a blank, or inside a word that is wider than the label.
+QStringList Regels(const VbLabel* l)
+{
+    const QString& waarde = l->Caption();
+    const QList<int> begins = Systeem::RegelBegins(waarde, l->font(), std::max(1, l->width() - Speling));
+    QStringList uit;
+    for (qsizetype i = 0; i < begins.size(); ++i) {
+        const int eind = i + 1 < begins.size() ? begins[i + 1] : int(waarde.size());
+        QString regel = waarde.mid(begins[i], eind - begins[i]);
+        if (regel.endsWith(u'\n')) regel.chop(1);
+        if (regel.endsWith(u'\r')) regel.chop(1);
+        uit << regel;
+    }
+    return uit;
+}
 }
 
 frmTarpel08::frmTarpel08() : Formulier(QStringLiteral("frmTarpel08"))
@@ -81,7 +112,7 @@ void frmTarpel08::Form_Load()
     // into them in the font we have: then the three move right together.
     double opschuiven = 0;
     for (int i = 0; i < 3; ++i) {
-        const int breedte = lblWatWaar[i]->fontMetrics().horizontalAdvance(lblWatWaar[i]->Caption()) + 4;
+        const int breedte = lblWatWaar[i]->fontMetrics().horizontalAdvance(lblWatWaar[i]->Caption()) + Speling;
         opschuiven = std::max(opschuiven, Twips::Left(lblWatWaar[i]) + Twips::VanPixels(breedte) -
                                               Twips::Left(lblFoutInfo[i]));
     }
@@ -94,10 +125,8 @@ void frmTarpel08::Form_Load()
     // whole label, number and text show; the right-hand button keeps its place at
     // the right edge.
     double breder = 0;
-    for (auto* l : lblFoutInfo) {
-        const int nodig = l->fontMetrics().horizontalAdvance(l->Caption()) + 4;
-        breder = std::max(breder, Twips::VanPixels(nodig) - Twips::Width(l));
-    }
+    for (auto* l : lblFoutInfo)
+        breder = std::max(breder, Twips::VanPixels(BreedsteRegel(l) + Speling) - Twips::Width(l));
     // The frame is known once the window is shown: room for one is kept.
     const int kader = std::max(frameGeometry().width() - width(), 40);
     const double rest = Twips::SchermBreedte() - Twips::VanPixels(kader) - ScaleWidth();
@@ -117,16 +146,18 @@ void frmTarpel08::Form_Load()
     for (int i : {3, 4, 5}) Twips::ZetLeft(lblWatWaar[i], Twips::Left(lblWatWaar[1]));
     lblWatWaar[4]->ZetCaption(LeesResString(94));
     picShow->ZetPicture(picSurprice[1]->pixmap(), picSurprice[1]->Picture());
-    // What is still too long at the screen's width wraps onto more lines; all
-    // that stands below it moves down.
+    // What is still too long at the screen's width wraps onto more lines, and
+    // every line of a value gets its height; all that stands below moves down. The
+    // label shows the lines, its caption stays the value.
     double lager = 0;
     for (int i = 0; i < 3; ++i) {
         VbLabel* l = lblFoutInfo[i];
         if (lager > 0)
             for (QWidget* w : {static_cast<QWidget*>(l), static_cast<QWidget*>(lblWatWaar[i])})
                 Twips::ZetTop(w, Twips::Top(w) + lager);
-        if (l->fontMetrics().horizontalAdvance(l->Caption()) + 4 <= l->width()) continue;
-        l->setWordWrap(true);
+        const QStringList regels = Regels(l);
+        if (regels.size() < 2) continue;
+        l->setText(regels.join(u'\n'));
         const double hoger = Twips::VanPixels(l->heightForWidth(l->width())) - Twips::Height(l);
         if (hoger <= 0) continue;
         Twips::ZetHeight(l, Twips::Height(l) + hoger);

@@ -63,6 +63,27 @@ const Tabel& KeyNames()
 int HighByteOf(int v) { return (v >> 8) & 0xFF; }
 int LowByteOf(int v) { return v & 0xFF; }
 
+// The first `teken` at or after a position, asked for positions that never go
+// back as the parse moves on: an answer at or past the position still stands, and
+// a new search starts past the last answer. Each character is looked at once at
+// most, so a string of unclosed brackets stays linear.
+class Volgende {
+public:
+    explicit Volgende(char16_t teken) : m_teken(teken) {}
+    qsizetype Zoek(const QString& s, qsizetype van)
+    {
+        if (m_gezocht && (m_gevonden < 0 || m_gevonden >= van)) return m_gevonden;
+        m_gezocht = true;
+        m_gevonden = s.indexOf(QChar(m_teken), van);
+        return m_gevonden;
+    }
+
+private:
+    char16_t m_teken;
+    bool m_gezocht = false;
+    qsizetype m_gevonden = -1; // -1: none from the last start on
+};
+
 // The parse state of one call.
 struct Parser {
     QString KeyString;
@@ -70,6 +91,8 @@ struct Parser {
     QList<KeyEvent> KeyEvents;
     int KeyEventCount = 0;
     int HeldModifiers = 0;
+    Volgende SluitHaakje{u')'};
+    Volgende SluitAccolade{u'}'};
 
     void Zet(quint16 vk, quint16 scan, quint32 flags)
     {
@@ -165,7 +188,7 @@ struct Parser {
 
     void ParseKeyGroup()
     {
-        const qsizetype sluit = KeyString.indexOf(u')', ParsePos - 1); // from the "(" on, 0-based
+        const qsizetype sluit = SluitHaakje.Zoek(KeyString, ParsePos - 1); // from the "(" on, 0-based
         if (sluit < 0 || sluit == ParsePos) return;                     // none, or "()"
         for (qsizetype i = ParsePos; i < sluit; ++i) QueueCharacter(KeyString[i]);
         ParsePos = int(sluit + 1);
@@ -174,7 +197,7 @@ struct Parser {
     void ParseBraceKey()
     {
         // From the second character after the "{", so "{}}" stands for "}".
-        const qsizetype sluit = KeyString.indexOf(u'}', ParsePos + 1);
+        const qsizetype sluit = SluitAccolade.Zoek(KeyString, ParsePos + 1);
         if (sluit < 0) return;
         const QString binnen = KeyString.mid(ParsePos, sluit - ParsePos);
         ParsePos = int(sluit + 1);
@@ -230,6 +253,8 @@ struct Parser {
     void Parse(const QString& keys)
     {
         KeyString = keys;
+        SluitHaakje = Volgende(u')');
+        SluitAccolade = Volgende(u'}');
         ParsePos = 0;
         KeyEventCount = 0;
         KeyEvents = QList<KeyEvent>(BeginSlots);

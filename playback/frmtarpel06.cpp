@@ -107,7 +107,7 @@ void frmTarpel06::LegKaartenNeer()
         for (int r = 0; r < 4; ++r) {
             const VbList* lijst = Geef<VbList>(QLatin1String(OpenVolgorde[r]), w);
             for (int e = lijst->ListCount() - 1; e >= 0 && aantal[w] < 13; --e) {
-                const double code = Kaarten::NumeriekeWaarde(lijst->List(e));
+                const double code = Kaarten::KaartWaarde(lijst->List(e));
                 if (code != std::floor(code) || std::abs(code) > 1e6 || !Kaarten::IsKaartCode(int(code))) continue;
                 rijen[w][r] << int(code);
                 ++aantal[w];

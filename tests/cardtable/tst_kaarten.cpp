@@ -747,6 +747,12 @@ private slots:
             << QByteArray("|0|2214|0|2240\r\n") << QStringList{"|0|2214|0|2240"} << QStringList{"0"}
             << QStringList{};
         QTest::newRow("no file") << QByteArray() << QStringList{} << QStringList{} << QStringList{};
+        // A number past a double is no card and sorts beyond them all, as 99999 does.
+        QTest::newRow("numbers past a double")
+            << QByteArray("1234|1e999|2214|2227|2240\r\n1234|-1e999|2215|2228|2241\r\n1234|2243d2217|2216|2229|2242")
+            << QStringList{"1234|1e999|2214|2227|2240", "1234|-1e999|2215|2228|2241",
+                           "1234|2243d2217|2216|2229|2242"}
+            << QStringList{"-1e999"} << QStringList{"1e999", "2243d2217"};
     }
 
     void speelRegels()

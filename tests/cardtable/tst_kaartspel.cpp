@@ -282,6 +282,53 @@ private slots:
         }
     }
 
+    void kaartVelden_data()
+    {
+        // One card field as the player and the editor read it: the card, or 326 for
+        // a field that is no card, whatever number it holds.
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<int>("kaart"); // a negative entry: that error number
+        QTest::newRow("first card") << "2201" << 2201;
+        QTest::newRow("last card") << "2252" << 2252;
+        QTest::newRow("blanks before") << "   2213" << 2213;
+        QTest::newRow("tab before") << "\t2213" << 2213;
+        QTest::newRow("plus sign") << "+2213" << 2213;
+        QTest::newRow("letters after") << "2213abc" << 2213;
+        QTest::newRow("whole fraction") << "2213.0" << 2213;
+        QTest::newRow("exponent") << "2.213e3" << 2213;
+        QTest::newRow("d exponent") << "2213D0" << 2213;
+        QTest::newRow("point first") << ".2213e4" << 2213;
+        QTest::newRow("minus sign") << "-2213" << -326;
+        QTest::newRow("fraction") << "2213.5" << -326;
+        QTest::newRow("blank inside") << "22 13" << -326;
+        QTest::newRow("hexadecimal") << "&H8A0" << -326;
+        QTest::newRow("blanks only") << "   " << -326;
+        QTest::newRow("empty") << "" << -326;
+        QTest::newRow("zero") << "0" << -326;
+        QTest::newRow("below the cards") << "2200" << -326;
+        QTest::newRow("the back") << "2253" << -326;
+        QTest::newRow("five digits") << "99999" << -326;
+        QTest::newRow("past 64 bits") << "99999999999999999999" << -326;
+        QTest::newRow("largest double") << "1.7e308" << -326;
+        QTest::newRow("past a double") << "1e999" << -326;
+        QTest::newRow("past a double, d exponent") << "2243d2217" << -326;
+        QTest::newRow("past a double, negative") << "-1e999" << -326;
+        QTest::newRow("below a double") << "2213e-999" << -326;
+        QTest::newRow("zero past a double") << "0e99999" << -326;
+    }
+
+    void kaartVelden()
+    {
+        QFETCH(QString, veld);
+        QFETCH(int, kaart);
+        const QStringList velden = SlagVelden(QStringLiteral("1234|") + veld + QStringLiteral("|2215|2228|2241"));
+        if (kaart > 0)
+            QCOMPARE(KaartVanWind(velden, 1), kaart);
+        else
+            QCOMPARE(TestHulp::FoutVan([&] { KaartVanWind(velden, 1); }), -kaart);
+        QCOMPARE(KaartVanWind(velden, 2), 2215);
+    }
+
     void beschadigdeSlagRegel_data()
     {
         QTest::addColumn<QString>("regel"); // trick 1; Oost is to play

@@ -3,6 +3,7 @@
 
 #include "bas_aftarpel.h"
 #include "besturing.h"
+#include "formulier.h"
 #include "testhulp.h"
 #include "vensters.h"
 
@@ -300,10 +301,16 @@ private slots:
         SluitAndereForms();
         QVERIFY(Vensters::Geladen(QStringLiteral("frmTarpel01")));
         QCOMPARE(o.eindes, 0);
+        // Every other window closes; the error report window stays, and the program
+        // with it, until the user closes it.
+        Vensters::Registreer(QStringLiteral("frmTarpel03"),
+                             [] { return new Formulier(QStringLiteral("frmTarpel03")); });
+        Vensters::Geef(QStringLiteral("frmTarpel03"));
         Vensters::Geef(QStringLiteral("frmTarpel08"));
-        SluitAndereForms(); // the error report window ends the program as it closes
-        QVERIFY(!Vensters::Geladen(QStringLiteral("frmTarpel08")) || Vensters::IsBeeindigd());
-        QCOMPARE(o.eindes, 1);
+        SluitAndereForms();
+        QVERIFY(!Vensters::Geladen(QStringLiteral("frmTarpel03")));
+        QVERIFY(Vensters::Geladen(QStringLiteral("frmTarpel08")));
+        QCOMPARE(o.eindes, 0);
         QVERIFY(Vensters::Geladen(QStringLiteral("frmTarpel01")));
     }
 };

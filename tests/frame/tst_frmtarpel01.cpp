@@ -530,13 +530,14 @@ private slots:
     void bibliotheekOnbereikbaar()
     {
         // The library cannot be made (a file has its name): the list reader reports,
-        // and the activation then closes the error window, which ends the program.
+        // and the error window stays after the activation, until the user closes it.
         TestHulp::Omgeving o;
         TestHulp::SchrijfBestand(o.Pad(QStringLiteral("aftarpel")), "geen map");
         Open();
         QCOMPARE(FoutInfo.FoutIn, QStringLiteral("Kaarten - General - LeesSpellen"));
         QCOMPARE(FoutInfo.FoutNummer, 76.0);
-        QCOMPARE(o.eindes, 1);
+        QVERIFY(Vensters::Geladen(QStringLiteral("frmTarpel08")));
+        QCOMPARE(o.eindes, 0);
         QFile f(o.Pad(QStringLiteral("aftarpel")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("geen map"));

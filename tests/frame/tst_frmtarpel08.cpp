@@ -171,22 +171,35 @@ private slots:
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("naam");
         QTest::addColumn<bool>("breder");
-        QTest::newRow("short") << "Kaarten - General - LeesSpellen" << "File not found" << false;
+        QTest::addColumn<int>("regels"); // at least, for the error's text
+        QTest::newRow("short") << "Kaarten - General - LeesSpellen" << "File not found" << false << 1;
         QTest::newRow("long label") << "frmTarpel03 - msfgVoorbereiding - SchrijfHetSpelNaarDeMapVanHetSpel" << "x"
-                                    << true;
+                                    << true << 1;
         QTest::newRow("long text") << "x"
                                    << "Path/File access error in /home/gebruiker/Bibliotheek van de bridgeclub/"
                                       "aftarpel/Spel 001/Spel 001 Contract.txt"
-                                   << true;
+                                   << true << 1;
+        QString pad = QStringLiteral("/home/gebruiker");
+        while (pad.size() < 270) pad += QStringLiteral("/Bibliotheek_van_de_bridgeclub");
+        pad.truncate(270);
+        QTest::newRow("path of 270 characters without a blank") << "x" << pad << true << 1;
+        QTest::newRow("a word wider than any screen") << "x" << QString(3000, u'W') << true << 2;
+        QTest::newRow("line feeds") << "x" << "Eerste regel\nTweede regel\nDerde regel" << false << 3;
+        QTest::newRow("CR LF") << "x" << "Eerste regel\r\nTweede regel" << false << 2;
+        QTest::newRow("line feeds and a long path") << "x" << "Bestand:\n" + pad + "\nis weg" << true << 3;
+        QTest::newRow("line feed in the label") << "frmTarpel03 - cmdOpslaan\n- Click" << "y" << false << 1;
     }
 
     void langeWaardenPassen()
     {
-        // A value longer than its line widens the window: the whole value shows,
-        // the right-hand button stays at the right edge.
+        // Every value shows whole: a value longer than its line widens the window,
+        // what is still too long wraps (inside a word that is wider than the
+        // window can grow), and each line of a value gets its height. The right-hand
+        // button stays at the right edge; a short value keeps the layout.
         QFETCH(QString, in);
         QFETCH(QString, naam);
         QFETCH(bool, breder);
+        QFETCH(int, regels);
         TestHulp::Omgeving o;
         WebsiteBereikbaar = true;
         MeldFout(in, 75, naam);
@@ -194,25 +207,37 @@ private slots:
         QVERIFY(f);
         QCOMPARE(f->ScaleWidth() > 8940, breder);
         const bool gevouwen = std::any_of(std::begin(f->lblFoutInfo), std::end(f->lblFoutInfo),
-                                          [](const VbLabel* l) { return l->wordWrap(); });
+                                          [](const VbLabel* l) { return l->text().contains(u'\n'); });
         QCOMPARE(Twips::VanPixels(f->height()) > 2850, gevouwen);
+        QVERIFY(f->lblFoutInfo[2]->text().count(u'\n') + 1 >= regels);
         double onder = 0;
         for (int i = 0; i < 3; ++i) {
-            // The whole value within its label, on one line or wrapped; the lines
-            // one below the other.
+            // The whole value within its label, one line below the other; the
+            // caption stays the value as it came, for the clipboard.
             const VbLabel* l = f->lblFoutInfo[i];
-            const QRect nodig = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap,
-                                                              l->Caption());
-            QVERIFY2(nodig.width() <= l->width() && nodig.height() <= l->height(), qPrintable(l->Caption()));
+            const QString waarde = QString(l->Caption()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            QCOMPARE(QString(l->text()).remove(u'\n'), QString(waarde).remove(u'\n'));
+            const QRect nodig = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 100000),
+                                                              Qt::AlignLeft | Qt::AlignTop, l->text());
+            QVERIFY2(nodig.width() <= l->width() && nodig.height() <= l->height(), qPrintable(l->Caption().left(80)));
             QVERIFY(Twips::Left(l) + Twips::Width(l) <= f->ScaleWidth());
             QVERIFY(Twips::Top(l) >= onder);
             QCOMPARE(Twips::Top(f->lblWatWaar[i]), Twips::Top(l));
             onder = Twips::Top(l) + Twips::Height(l);
         }
+        QCOMPARE(f->lblFoutInfo[2]->Caption(), naam);
         QVERIFY(Twips::Top(f->lblWatWaar[3]) >= onder);
         QVERIFY(Twips::Top(f->cmdAfsluiten) + Twips::Height(f->cmdAfsluiten) <= Twips::VanPixels(f->height()));
         QCOMPARE(f->ScaleWidth() - Twips::Left(f->cmdInterNet) - Twips::Width(f->cmdInterNet), 8940.0 - 6690 - 2145);
         QVERIFY(f->frameGeometry().width() <= f->screen()->geometry().width());
+        if (!breder && !gevouwen) {
+            // The layout as it is drawn.
+            QCOMPARE(Twips::VanPixels(f->height()), 2850.0);
+            for (int i = 0; i < 3; ++i) QCOMPARE(Twips::Height(f->lblFoutInfo[i]), 225.0);
+            QCOMPARE(Twips::Top(f->lblWatWaar[3]), 1620.0);
+            QCOMPARE(Twips::Top(f->cmdAfsluiten), 2280.0);
+        }
+        QVERIFY(Klembord().endsWith(QStringLiteral("Foutnaam:") + naam));
     }
 
     void waardenNaastHunOpschrift()
@@ -304,7 +329,6 @@ private slots:
         QTest::addColumn<int>("manier");
         QTest::newRow("close box") << 0;
         QTest::newRow("unloaded by code") << 1;
-        QTest::newRow("main window's activation") << 2;
     }
 
     void elkeAndereManierEindigtZonderBericht()
@@ -315,9 +339,63 @@ private slots:
         frmTarpel08* f = Foutvenster();
         if (manier == 0) f->close();
         if (manier == 1) Vensters::Ontlaad(f);
-        if (manier == 2) Vensters::Toon(QStringLiteral("frmTarpel01"));
         QCOMPARE(o.eindes, 1);
         QVERIFY(o.vragen.isEmpty());
+    }
+
+    void blijftTotDeGebruikerHetSluit_data()
+    {
+        QTest::addColumn<bool>("knop");
+        QTest::newRow("then its close box") << false;
+        QTest::newRow("then Afsluiten") << true;
+    }
+
+    void blijftTotDeGebruikerHetSluit()
+    {
+        // An error in another window, then the user goes back to the main window: its
+        // activation closes the other window, but the report stands and the program
+        // runs on until the user closes the report.
+        QFETCH(bool, knop);
+        TestHulp::Omgeving o;
+        Vensters::Registreer(QStringLiteral("frmTarpel03"),
+                             [] { return new Formulier(QStringLiteral("frmTarpel03")); });
+        Vensters::Toon(QStringLiteral("frmTarpel01"));
+        QPointer<Formulier> hoofd = Vensters::Geladen(QStringLiteral("frmTarpel01"));
+        QVERIFY(hoofd && TestHulp::WachtTotActief(hoofd));
+        Vensters::Toon(QStringLiteral("frmTarpel03"));
+        QPointer<Formulier> ander = Vensters::Geladen(QStringLiteral("frmTarpel03"));
+        QVERIFY(ander && TestHulp::WachtTotActief(ander));
+        Val(QStringLiteral("frmTarpel03 - cmdOpslaan - Click"), [] { Gooi(75); });
+        QPointer<frmTarpel08> f = Foutvenster();
+        QVERIFY(f && TestHulp::WachtTotActief(f));
+
+        // A click in the main window's corner, above the report that stands over its
+        // middle.
+        TestHulp::KlikAlsGebruiker(hoofd, QPoint(4, 4));
+        QTRY_VERIFY(!ander);
+        QCOMPARE(o.eindes, 0);
+        QTRY_VERIFY(hoofd->isActiveWindow());
+        QDeadlineTimer tijd(3000);
+        while (!tijd.hasExpired() && f && f->isVisible() && o.eindes == 0) QTest::qWait(50);
+        QVERIFY(f);
+        QVERIFY(f->isVisible());
+        QCOMPARE(Vensters::Geladen(QStringLiteral("frmTarpel08")), f.data());
+        QCOMPARE(o.eindes, 0);
+        QVERIFY(hoofd && hoofd->isVisible() && hoofd->isEnabled());
+        QCOMPARE(f->lblFoutInfo[0]->Caption(), QStringLiteral("frmTarpel03 - cmdOpslaan - Click"));
+
+        // Going back to the main window again changes nothing.
+        Vensters::Toon(hoofd);
+        QCoreApplication::processEvents();
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(o.eindes, 0);
+
+        if (knop)
+            f->cmdAfsluiten->click();
+        else
+            f->close();
+        QCOMPARE(o.eindes, 1);
+        QCOMPARE(o.vragen.size(), knop ? 1 : 0);
     }
 
     void tweedeFoutHoudtDeEerste()

@@ -97,6 +97,56 @@ private slots:
         QCOMPARE(Beschrijf(MSendInput::ParseKeyString(toetsen).events), verwacht);
     }
 
+    void haakjes_data()
+    {
+        // Groups and braces as the grammar reads them, closed, nested and left open.
+        QTest::addColumn<QString>("toetsen");
+        QTest::addColumn<QStringList>("verwacht");
+        const QString a = kA, b = QStringLiteral("42d 42u30"), c = QStringLiteral("43d 43u2e");
+        const QString open = QStringLiteral("10d 39d 39ua 10u0"), sluit = QStringLiteral("10d 30d 30ub 10u0");
+        const QString accOpen = QStringLiteral("10d dbd dbu1a 10u0"), accSluit = QStringLiteral("10d ddd ddu1b 10u0");
+        const QString shift = QStringLiteral("10d"), shiftLos = QStringLiteral("10u0");
+        QTest::newRow("group in a group") << "(a(b)c)" << QStringList{a, open, b, c, sluit};
+        QTest::newRow("groups deep") << "((((a))))" << QStringList{open, open, open, a, sluit, sluit, sluit};
+        QTest::newRow("two opens, one close") << "((a)" << QStringList{open, a};
+        QTest::newRow("opens only") << "(((" << QStringList{};
+        QTest::newRow("opens before a letter") << "((a" << QStringList{a};
+        QTest::newRow("group, then an open") << "(a)(b" << QStringList{a, b};
+        QTest::newRow("two groups") << "(a)(b)" << QStringList{a, b};
+        QTest::newRow("brace in a group") << "({a})" << QStringList{accOpen, a, accSluit};
+        QTest::newRow("open brace in a group") << "({)}" << QStringList{accOpen, accSluit};
+        QTest::newRow("group of an open brace") << "(({)" << QStringList{open, accOpen};
+        QTest::newRow("open group before braces") << "({}" << QStringList{accSluit};
+        QTest::newRow("enter in a group") << "(~)" << QStringList{QStringLiteral("dd du1c")};
+        QTest::newRow("open bracket in braces") << "{(}" << QStringList{open};
+        QTest::newRow("close bracket in braces") << "{)}" << QStringList{sluit};
+        QTest::newRow("group in braces") << "{(a)}" << QStringList{open};
+        QTest::newRow("name with a group") << "{a(b)}" << QStringList{a};
+        QTest::newRow("count of a bracket") << "{LEFT (}" << QStringList{QStringLiteral("25de 25u4b")};
+        QTest::newRow("braces, then a group left open") << "{(}(a" << QStringList{open, a};
+        QTest::newRow("open brace in braces") << "{{a}" << QStringList{accOpen};
+        QTest::newRow("braces of an open brace") << "{{}}" << QStringList{accOpen, accSluit};
+        QTest::newRow("close braces after") << "{}}}" << QStringList{accSluit, accSluit};
+        QTest::newRow("empty braces") << "{}" << QStringList{accSluit};
+        QTest::newRow("open braces before a letter") << "{{{a" << QStringList{a};
+        QTest::newRow("braces, then one open") << "{a}{b" << QStringList{a, b};
+        QTest::newRow("two braces") << "{a}{b}" << QStringList{a, b};
+        QTest::newRow("shift over a dropped open") << "+(a" << QStringList{shift, shiftLos, a};
+        QTest::newRow("shift over a dropped brace") << "+{a" << QStringList{shift, shiftLos, a};
+        const QString mib(1024 * 1024, u'(');
+        QTest::newRow("1 MiB of open brackets") << mib + u'a' << QStringList{a};
+        QTest::newRow("1 MiB of open braces") << QString(1024 * 1024, u'{') + u'a' << QStringList{a};
+        QTest::newRow("1 MiB of opens, both kinds") << QString(512 * 1024, u'{') + QString(512 * 1024, u'(') + u'a'
+                                                    << QStringList{a};
+    }
+
+    void haakjes()
+    {
+        QFETCH(QString, toetsen);
+        QFETCH(QStringList, verwacht);
+        QCOMPARE(Beschrijf(MSendInput::ParseKeyString(toetsen).events), verwacht.join(u' '));
+    }
+
     void capsLock_data()
     {
         QTest::addColumn<QString>("toetsen");

@@ -253,6 +253,18 @@ private slots:
             }
     }
 
+    void getallenDieGeenKaartZijn()
+    {
+        // The last trick holds numbers that are no card, past a double among them:
+        // the other cards show, and nothing is reported.
+        TestHulp::Omgeving o;
+        QStringList regels = Verdeling({4, 3, 3, 3});
+        regels[12] = regels[12].section(u'|', 0, 0) + QStringLiteral("|1e999|-1e999|2243d2217|99999");
+        frmTarpel06* f = ViewerMet(regels);
+        QVERIFY(FoutInfo.FoutIn.isEmpty());
+        for (int w = 1; w <= 4; ++w) QCOMPARE(Zichtbaar(f, w), 12);
+    }
+
     void teVeelKaarten()
     {
         // Fourteen tricks: dealing keeps each seat's first 13 cards and reports the
