@@ -21,8 +21,9 @@ namespace {
 // The number in a trick line's card field; 0 when it holds no card.
 int KaartVeld(const QString& veld)
 {
-    const double w = NumeriekeWaarde(veld);
-    return (IsKaartCode(int(w)) && w == std::floor(w)) ? int(w) : 0;
+    // Range first: a field past an int (or past a double) is no card either.
+    const double w = KaartWaarde(veld);
+    return (w >= 0 && w <= 9999 && w == std::floor(w) && IsKaartCode(int(w))) ? int(w) : 0;
 }
 
 void TelSlag(VbLabel* teller)

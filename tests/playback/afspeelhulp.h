@@ -36,6 +36,7 @@ struct Verloop {
     QList<bool> loopNaVerder; // whether the timer ran again after each Verder
     int meldingen = 0;      // error reports
     QString melding;        // where the last one came from
+    QList<int> nummers;     // the number of each
 };
 
 // Presses Start, ticks while the timer runs and presses Verder at every caption,
@@ -47,6 +48,7 @@ inline Verloop SpeelAf(frmTarpel02* f)
         if (!Bas_Aftarpel::FoutInfo.FoutIn.isEmpty()) {
             ++v.meldingen;
             v.melding = Bas_Aftarpel::FoutInfo.FoutIn;
+            v.nummers << Bas_Aftarpel::FoutInfo.FoutNummer;
         }
         Bas_Aftarpel::FoutInfo = {};
     };

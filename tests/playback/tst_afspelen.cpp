@@ -439,6 +439,35 @@ private slots:
         QVERIFY(speler.isNull());
     }
 
+    void laatsteSlagGeenKaart_data()
+    {
+        QTest::addColumn<QString>("regel");
+        // Trick 13 of KUF_Spel 004 is "3412|2233|2239|2246|2236".
+        QTest::newRow("past a double") << "3412|2233|1e999|2246|2236";
+        QTest::newRow("below a double") << "3412|2233|-1e999|2246|2236";
+        QTest::newRow("exponent d") << "3412|2243d2217|2239|2246|2236";
+        QTest::newRow("past an int") << "3412|2233|2239|2246|99999999999";
+    }
+
+    void laatsteSlagGeenKaart()
+    {
+        // A field of the last trick that no number of a card can be is reported as
+        // no card (326), never as an overflow, and the trick count stays sound.
+        QFETCH(QString, regel);
+        Voorbeeld(QStringLiteral("KUF_Spel 004"));
+        QStringList regels = SlagRegels();
+        regels[12] = regel;
+        ZetSlagRegels(regels);
+        frmTarpel02* f = OpenSpeler();
+        QVERIFY(f);
+
+        const Verloop v = SpeelAf(f);
+
+        QVERIFY(v.meldingen >= 1);
+        for (int n : v.nummers) QCOMPARE(n, 326);
+        QVERIFY(!f->timSpeelKaart->Enabled());
+    }
+
     void beschadigdeRegel_data()
     {
         QTest::addColumn<int>("regel"); // 0-based line of KUF_Spel 004 that is changed
