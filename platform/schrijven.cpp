@@ -416,14 +416,19 @@ void Map::Onthoud(const QString& naam) const
 }
 
 namespace {
-QStringList Soort(const Map& map, bool mappen)
+enum class Soorten { Bestanden, Mappen, Links };
+
+QStringList Soort(const Map& map, Soorten soort)
 {
     QStringList namen;
     Doorloop(map.Fd(), [&](const QByteArray& b) {
         if (b.startsWith('.')) return;
         struct stat st {};
         if (::fstatat(map.Fd(), b.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
-        if (mappen ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) namen << VanBytes(b);
+        if (soort == Soorten::Mappen ? S_ISDIR(st.st_mode)
+            : soort == Soorten::Links ? S_ISLNK(st.st_mode)
+                                      : S_ISREG(st.st_mode))
+            namen << VanBytes(b);
     });
     std::sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
@@ -433,8 +438,9 @@ QStringList Soort(const Map& map, bool mappen)
 }
 } // namespace
 
-QStringList Map::Bestanden() const { return Soort(*this, false); }
-QStringList Map::Mappen() const { return Soort(*this, true); }
+QStringList Map::Bestanden() const { return Soort(*this, Soorten::Bestanden); }
+QStringList Map::Mappen() const { return Soort(*this, Soorten::Mappen); }
+QStringList Map::Links() const { return Soort(*this, Soorten::Links); }
 
 QByteArray Map::Lees(const QString& naam, qint64 grens) const
 {

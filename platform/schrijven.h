@@ -77,6 +77,8 @@ public:
     QStringList Bestanden() const;
     // The names of the folders (not hidden, no links), in the same order.
     QStringList Mappen() const;
+    // The names of the links (not hidden), in the same order.
+    QStringList Links() const;
     // The whole content of plain file `naam` (no link followed). Throws 53 when it
     // is missing, 75 when it is a link or cannot be read, 7 when larger than `grens`.
     QByteArray Lees(const QString& naam, qint64 grens) const;
