@@ -367,29 +367,29 @@ QString Map::Vind(const QString& naam) const
     struct stat st {};
     const bool staat = ::fstatat(m_fd, exact.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (staat) {
-        // Found as asked. A file system that ignores case finds the same entry under
-        // the name in other letters too: then the name that stands is in the folder.
+        // Found as asked. A file system that ignores case finds it under the name in
+        // other letters too: then the name that stands is the one in the folder.
         QString ander = naam;
         for (QChar& c : ander) c = c.isUpper() ? c.toLower() : c.toUpper();
         struct stat st2 {};
-        if (ander == naam || ::fstatat(m_fd, NaarBytes(ander).constData(), &st2, AT_SYMLINK_NOFOLLOW) != 0 ||
-            st2.st_ino != st.st_ino || st2.st_dev != st.st_dev)
-            return naam;
+        if (ander == naam || ::fstatat(m_fd, NaarBytes(ander).constData(), &st2, AT_SYMLINK_NOFOLLOW) != 0) return naam;
     }
     struct stat map {};
     ::fstat(m_fd, &map);
     if (!m_gelezen || map.st_mtim.tv_sec != m_stand[0] || map.st_mtim.tv_nsec != m_stand[1]) {
         m_namen.clear();
+        m_alle.clear();
         Doorloop(m_fd, [&](const QByteArray& b) { Onthoud(VanBytes(b)); });
         m_gelezen = true;
         m_stand[0] = map.st_mtim.tv_sec;
         m_stand[1] = map.st_mtim.tv_nsec;
     }
     const QString gevonden = m_namen.value(naam.toCaseFolded());
-    if (staat && (gevonden.isEmpty() || gevonden.compare(naam, Qt::CaseInsensitive) != 0)) return naam;
+    if (staat) return m_alle.contains(naam) || gevonden.isEmpty() ? naam : gevonden;
     // Gone since the folder was read (a folder that has no such entry any more).
     if (!gevonden.isEmpty() && ::fstatat(m_fd, NaarBytes(gevonden).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         m_namen.remove(naam.toCaseFolded());
+        m_alle.remove(gevonden);
         return QString();
     }
     return gevonden;
@@ -411,6 +411,7 @@ void Map::Eigen(const QString& erbij) const
 void Map::Onthoud(const QString& naam) const
 {
     if (IsTijdelijk(naam)) return;
+    m_alle.insert(naam);
     QString& e = m_namen[naam.toCaseFolded()];
     if (e.isEmpty() || naam < e) e = naam;
 }

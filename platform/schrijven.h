@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -105,6 +106,8 @@ private:
     QString m_pad;
     // Names by their case-folded form, read at the first Vind that needs them.
     mutable QHash<QString, QString> m_namen;
+    mutable QSet<QString> m_alle; // every name read, as it stands
+
     mutable bool m_gelezen = false;
     mutable qint64 m_stand[2] = {0, 0}; // the folder's change time when it was read
     mutable bool m_geveegd = false;
