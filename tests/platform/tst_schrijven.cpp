@@ -656,6 +656,39 @@ private slots:
         QCOMPARE(Inhoud(m_map.path()), verwacht);
     }
 
+    void dealMapRestGemeld()
+    {
+        // What the old folder put aside still holds once the new deal stands and
+        // cannot go is never removed: it stays in sight under a recovered name, and
+        // the replace reports it.
+        Schrijven::ZetZonderWissel(true);
+        SchrijfBestand(Pad("KUF_Spel 1/KUF_Spel 1 vraag.txt"), "oud");
+        const QString diep = "diep/1/2/3/4/5/6/7/8/9";
+        Schrijven::ZetStapHaak([&](const char* stap) {
+            if (std::strcmp(stap, "gewisseld") != 0) return;
+            // Deeper than the writers remove, in the folder put aside and in the new deal.
+            for (const QString& n : QDir(m_map.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+                if (Schrijven::IsTijdelijk(n)) SchrijfBestand(Pad(n + "/" + diep + "/x.txt"), "x");
+            QDir().mkpath(Pad("KUF_Spel 1/diep"));
+        });
+        const Schrijven::Map bieb = Schrijven::Map::Open(m_map.path());
+        QString tekst;
+        try {
+            Schrijven::DealMap deal(bieb, "KUF_Spel 1");
+            deal.Zet("KUF_Spel 1 aftarpel.txt", "nieuw");
+            deal.Bewaar(false);
+        } catch (const VbFout& f) {
+            QCOMPARE(f.Nummer, int(FoutNr::ToegangGeweigerd));
+            tekst = f.Tekst;
+        }
+        QVERIFY2(tekst.contains("diep") && tekst.contains("KUF_Spel 1 hersteld"), qPrintable(tekst));
+        QCOMPARE(LeesBestand(Pad("KUF_Spel 1/KUF_Spel 1 aftarpel.txt")), QByteArray("nieuw"));
+        QCOMPARE(LeesBestand(Pad("KUF_Spel 1/KUF_Spel 1 vraag.txt")), QByteArray("oud"));
+        QCOMPARE(LeesBestand(Pad("KUF_Spel 1 hersteld/" + diep + "/x.txt")), QByteArray("x"));
+        QVERIFY(!HeeftTijdelijk(m_map.path()));
+        QCOMPARE(Schrijven::NeemHersteld(), QStringList{"KUF_Spel 1 hersteld"});
+    }
+
     void opExfat()
     {
         // The sticks' own file system, where the machine can make one: the name that
