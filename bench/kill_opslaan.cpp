@@ -6,10 +6,12 @@
 // but for our temporaries and the killed program's single-copy lock; once the
 // program has saved again, no temporary is left.
 //
-//   kill_opslaan [--kills 50] [--tot 100] [--map DIR]
+//   kill_opslaan [--kills 50] [--tot 100] [--map DIR] [--zonder-wissel]
 //
 // `--tot` is the longest wait in ms after the child is ready; `--map` the folder to
-// work in (a new temporary folder by default). Exit code 0 when every check held.
+// work in (a new temporary folder by default; a stick's file system mounted there
+// tries that); `--zonder-wissel` takes the way of a file system that cannot
+// exchange two folders. Exit code 0 when every check held.
 
 #include "bas_aftarpel.h"
 #include "benchhulp.h"
@@ -109,6 +111,7 @@ int Kind(const QString& wat, const QString& programma, const QString& wijn)
         if (soort >= QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(tekst));
     });
     Padnamen::ZetProgrammaMap(programma);
+    if (qEnvironmentVariableIsSet("KILLEN_ZONDER_WISSEL")) Schrijven::ZetZonderWissel(true);
     qputenv("WINEPREFIX", wijn.toLocal8Bit());
     ZetProgrammaKlaar();
     Berichten::ZetBeantwoorder([](const Berichten::Vraag& v) {
@@ -178,7 +181,9 @@ int main(int argc, char** argv)
     opties.addOption({QStringLiteral("kind"), QStringLiteral("run as the child"), QStringLiteral("wat")});
     opties.addOption({QStringLiteral("programma"), QStringLiteral("program folder"), QStringLiteral("map")});
     opties.addOption({QStringLiteral("wijn"), QStringLiteral("Wine prefix"), QStringLiteral("map")});
+    opties.addOption({QStringLiteral("zonder-wissel"), QStringLiteral("the way without an exchange")});
     opties.process(app);
+    if (opties.isSet(QStringLiteral("zonder-wissel"))) qputenv("KILLEN_ZONDER_WISSEL", "1");
     if (opties.isSet(QStringLiteral("kind")))
         return Kind(opties.value(QStringLiteral("kind")), opties.value(QStringLiteral("programma")),
                     opties.value(QStringLiteral("wijn")));
@@ -222,7 +227,7 @@ int main(int argc, char** argv)
     };
     const Inhoud buiten = Lees(w.wortel, binnenBieb);
 
-    int fouten = 0, alsA = 0, alsB = 0, metTijdelijk = 0;
+    int fouten = 0, alsA = 0, alsB = 0, metTijdelijk = 0, naVegen = 0;
     QList<double> opslagen;
     for (int k = 1; k <= kills; ++k) {
         QProcess p;
@@ -250,7 +255,15 @@ int main(int argc, char** argv)
             ++fouten;
         }
 
-        const Inhoud nu = Lees(dealMap);
+        if (!Tijdelijke(w.wortel).isEmpty()) ++metTijdelijk;
+        Inhoud nu = Lees(dealMap);
+        if (nu != versieA && nu != versieB) {
+            // Killed while the old deal stood aside (the way without an exchange):
+            // the sweep the program makes at its next start puts it back.
+            Schrijven::RuimOp(Schrijven::Map::Open(w.bieb));
+            nu = Lees(dealMap);
+            ++naVegen;
+        }
         if (nu == versieA)
             ++alsA;
         else if (nu == versieB)
@@ -274,7 +287,6 @@ int main(int argc, char** argv)
             ToonVerschil(buiten, buitenNu);
             ++fouten;
         }
-        if (!Tijdelijke(w.wortel).isEmpty()) ++metTijdelijk;
     }
 
     // The program runs again and saves: our leftovers are swept away.
@@ -294,7 +306,9 @@ int main(int argc, char** argv)
     std::printf("save over an existing deal, %d kills at 0-%d ms after the window was ready\n", kills, tot);
     std::printf("  saves finished before a kill: min %.0f, median %.0f, max %.0f\n", Kleinste(opslagen),
                 Mediaan(opslagen), Grootste(opslagen));
-    std::printf("  deal whole as version A: %d, as version B: %d, neither: %d\n", alsA, alsB, kills - alsA - alsB);
+    std::printf("  deal whole as version A: %d, as version B: %d, neither: %d (put back by the sweep the "
+                "next start makes: %d)\n",
+                alsA, alsB, kills - alsA - alsB, naVegen);
     std::printf("  kills that left a temporary: %d; left after the program ran again: %lld\n", metTijdelijk,
                 static_cast<long long>(over.size()));
     std::printf("  %s: %d failed checks\n", fouten ? "FAILED" : "passed", fouten);

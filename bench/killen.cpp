@@ -7,6 +7,12 @@
 // it writes into, that no temporary is left.
 //
 //   bench_killen [--rondes 50] [--deals 30] [--soort export,import,hernoem]
+//                [--zonder-wissel] [--merk-leeg]
+//
+// --zonder-wissel takes the way of a file system that cannot exchange two folders
+// (the old deal steps aside under a mark). --merk-leeg empties every mark a kill
+// left, as a pulled stick may: a deal put aside must then come back under a
+// recovered name, whole ("hersteld"), never be lost.
 //
 // The deals are judged once the program has run again (it sweeps the library as it
 // starts): a rename killed after the old folder stepped aside is put back then.
@@ -152,6 +158,7 @@ int Kind(const QString& soort, const QString& map)
 {
     ZetProgrammaKlaar();
     Padnamen::ZetProgrammaMap(map);
+    if (qEnvironmentVariableIsSet("KILLEN_ZONDER_WISSEL")) Schrijven::ZetZonderWissel(true);
     Schijven::ZetBronnen(QDir(map).filePath(QStringLiteral("mounts")), QDir(map).filePath(QStringLiteral("block")),
                          QDir(map).filePath(QStringLiteral("by-label")));
     if (soort == QLatin1String("veeg")) {
@@ -230,7 +237,38 @@ Uitkomst Start(const QString& soort, const QString& map, qint64 na)
 
 struct Telling {
     int rondes = 0, gedood = 0, voor = 0, na = 0, beide = 0, half = 0, buiten = 0, resten = 0, tijdelijkNaKill = 0;
+    int merkLeeg = 0, hersteld = 0;
 };
+
+// The deals brought back under a recovered name.
+QStringList Hersteld(const Inhoud& alles)
+{
+    QStringList uit;
+    for (const QString& d : Deals(alles))
+        if (d.startsWith(QLatin1String("Hersteld")) || d.contains(QLatin1String(" hersteld"))) uit << d;
+    return uit;
+}
+
+// True when one of the recovered deals holds `inhoud` whole.
+bool IsHersteld(const Inhoud& alles, const Inhoud& inhoud)
+{
+    for (const QString& h : Hersteld(alles))
+        if (Deal(alles, h) == inhoud) return true;
+    return false;
+}
+
+// Empties every mark beside a folder put aside; the number emptied.
+int MaakMerkenLeeg(const QStringList& mappen)
+{
+    int n = 0;
+    for (const QString& map : mappen)
+        for (const QString& naam : QDir(map).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (Schrijven::IsTijdelijk(naam) && naam.endsWith(QLatin1String(".merk"))) {
+                QFile f(QDir(map).filePath(naam));
+                if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) ++n;
+            }
+    return n;
+}
 
 // Each deal of the target side as it was or as the copy makes it.
 void KeurKopie(const Opzet& o, bool export_, const Inhoud& doelVoor, const Inhoud& bronVoor, Telling& t)
@@ -247,6 +285,7 @@ void KeurKopie(const Opzet& o, bool export_, const Inhoud& doelVoor, const Inhou
         for (auto it = bron.cbegin(); it != bron.cend(); ++it) daarna[it.key()] = it.value();
         if (nu == eerst) ++voor;
         else if (nu == daarna) ++na;
+        else if (nu.isEmpty() && IsHersteld(doel, eerst)) ++t.hersteld;
         else {
             ++t.half;
             std::fprintf(stderr, "torn: %s\n", qPrintable(deal));
@@ -271,7 +310,11 @@ int main(int argc, char** argv)
     opties.addOption({QStringLiteral("deals"), QStringLiteral("deals per copy"), QStringLiteral("n"), QStringLiteral("30")});
     opties.addOption({QStringLiteral("soort"), QStringLiteral("export,import,hernoem"), QStringLiteral("lijst"),
                       QStringLiteral("export,import,hernoem")});
+    opties.addOption({QStringLiteral("zonder-wissel"), QStringLiteral("the way without an exchange")});
+    opties.addOption({QStringLiteral("merk-leeg"), QStringLiteral("empty the marks a kill left")});
     opties.process(app);
+    if (opties.isSet(QStringLiteral("zonder-wissel"))) qputenv("KILLEN_ZONDER_WISSEL", "1");
+    const bool merkLeeg = opties.isSet(QStringLiteral("merk-leeg"));
     const int rondes = std::max(1, opties.value(QStringLiteral("rondes")).toInt());
     const int deals = std::max(2, opties.value(QStringLiteral("deals")).toInt());
     const QString voorbeelden = QStringLiteral(QUORVENIX_VOORBEELDEN);
@@ -315,6 +358,7 @@ int main(int argc, char** argv)
             bool tijdelijk = false;
             for (auto it = allesNa.cbegin(); it != allesNa.cend(); ++it) tijdelijk = tijdelijk || IsTijdelijk(it.key());
             if (tijdelijk) ++tel.tijdelijkNaKill;
+            if (merkLeeg && MaakMerkenLeeg({o.bieb, o.usb}) > 0) ++tel.merkLeeg;
             // The program run again sweeps as it starts and before it writes: what a
             // kill left is mended, and nothing of ours stays.
             Start(QStringLiteral("veeg"), t.path(), -1);
@@ -334,6 +378,7 @@ int main(int argc, char** argv)
                 if (heeftOud && heeftNieuw && oudHeel && nieuwHeel) ++tel.beide;
                 else if (heeftOud && !heeftNieuw && oudHeel) ++tel.voor;
                 else if (!heeftOud && heeftNieuw && nieuwHeel) ++tel.na;
+                else if (!heeftOud && !heeftNieuw && IsHersteld(bieb, Deal(biebVoor, oud))) ++tel.hersteld;
                 else ++tel.half;
             } else {
                 const bool export_ = soort == QLatin1String("export");
@@ -349,10 +394,11 @@ int main(int argc, char** argv)
                 }
         }
         std::printf("%s: %d runs (work %.1f ms unkilled), %d killed; deals as before %d, as after %d, %s %d, torn %d; "
-                    "written outside %d; temporaries right after the kill %d, after running again %d\n",
+                    "written outside %d; temporaries right after the kill %d, after running again %d; "
+                    "marks emptied %d, deals recovered whole %d\n",
                     qPrintable(soort), tel.rondes, double(duur) / 1000, tel.gedood, tel.voor, tel.na,
                     soort == QLatin1String("hernoem") ? "both standing" : "part copied, each whole", tel.beide,
-                    tel.half, tel.buiten, tel.tijdelijkNaKill, tel.resten);
+                    tel.half, tel.buiten, tel.tijdelijkNaKill, tel.resten, tel.merkLeeg, tel.hersteld);
         std::fflush(stdout);
         goed = goed && tel.half == 0 && tel.buiten == 0 && tel.resten == 0;
     }

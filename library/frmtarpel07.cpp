@@ -387,8 +387,10 @@ void frmTarpel07::Kopieer(bool export_)
         if (!Schijven::KanNaamHouden(doelSoort, deal))
             GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("The target cannot hold the name"), doelMap.PadVan(deal));
         const QStringList bestanden = bronDeal.Bestanden();
-        // A file the target cannot hold is reported by name before anything of the
-        // deal is copied.
+        // A file the target cannot hold, or that is a link (never followed), is
+        // reported by name before anything of the deal is copied.
+        for (const QString& link : bronDeal.Links())
+            GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("The copy does not follow a link"), bronDeal.PadVan(link));
         for (const QString& bestand : bestanden)
             if (!Schijven::KanNaamHouden(doelSoort, bestand))
                 GooiPad(FoutNr::ToegangGeweigerd, QStringLiteral("The target cannot hold the name"),
@@ -405,6 +407,11 @@ void frmTarpel07::Kopieer(bool export_)
     }
     // What the stick reported done is on it before anyone pulls it out.
     if (export_) Bestanden::NaarSchijf(usb);
+    // A deal a kill left put aside on either side is in sight again under a
+    // recovered name: the user hears which.
+    const QStringList hersteld = Schrijven::NeemHersteld();
+    if (!hersteld.isEmpty())
+        Berichten::MsgBox(hersteld.join(u'\n'), Berichten::Knoppen::OK, Berichten::Icoon::Informatie, windowTitle());
     if (export_)
         LeesImporteer();
     else

@@ -44,7 +44,9 @@ QString Ontsnap(const QByteArray& veld)
         }
         uit += veld[i];
     }
-    return QString::fromUtf8(uit);
+    // A mount point is a name like any other: through the same mapping, every
+    // byte kept.
+    return Schrijven::VanBytes(uit);
 }
 
 // udev writes a label's unsafe characters as \xNN.
@@ -255,7 +257,7 @@ bool KanNaamHouden(const QString& soort, const QString& naam)
 qint64 ApparaatVan(const QString& pad)
 {
     struct stat st {};
-    if (::lstat(QFile::encodeName(pad).constData(), &st) != 0) return -1;
+    if (::lstat(Schrijven::NaarBytes(pad).constData(), &st) != 0) return -1;
     return qint64(st.st_dev);
 }
 

@@ -124,8 +124,24 @@ bool WisAlles(int ouder, const QByteArray& naam, int diepte = 0)
     return goed && ::unlinkat(ouder, naam.constData(), AT_REMOVEDIR) == 0;
 }
 
+bool& ZonderWissel()
+{
+    static bool aan = false;
+    return aan;
+}
+
+bool& ZonderVlaggen()
+{
+    static bool aan = false;
+    return aan;
+}
+
 bool Hernoem(int van, const QByteArray& a, int naar, const QByteArray& b, unsigned vlag)
 {
+    if (ZonderVlaggen() && vlag != 0) {
+        errno = EINVAL;
+        return false;
+    }
 #ifdef SYS_renameat2
     return ::syscall(SYS_renameat2, van, a.constData(), naar, b.constData(), vlag) == 0;
 #else
@@ -134,13 +150,25 @@ bool Hernoem(int van, const QByteArray& a, int naar, const QByteArray& b, unsign
 #endif
 }
 
-bool& ZonderWissel()
+bool KentVlag(int fout) { return fout != EINVAL && fout != ENOSYS && fout != EOPNOTSUPP; }
+
+// A rename that never replaces: by the kernel where the file system knows how,
+// else after a look that the name is free (our writers are the only ones making
+// names of this form in a folder).
+bool HernoemNieuw(int van, const QByteArray& a, int naar, const QByteArray& b)
 {
-    static bool aan = false;
-    return aan;
+    if (Hernoem(van, a, naar, b, RENAME_NOREPLACE)) return true;
+    if (KentVlag(errno)) return false;
+    struct stat st {};
+    if (::fstatat(naar, b.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::renameat(van, a.constData(), naar, b.constData()) == 0;
 }
 
-bool KentVlag(int fout) { return fout != EINVAL && fout != ENOSYS && fout != EOPNOTSUPP; }
+// A folder's entries on the disk: false (errno set) when the flush fails.
+bool SpoelMap(int fd) { return ::fsync(fd) == 0; }
 
 bool AlleenLezen(const struct stat& st) { return (st.st_mode & 0222) == 0; }
 
@@ -201,9 +229,11 @@ struct Handvat {
     Handvat& operator=(const Handvat&) = delete;
 };
 
+// A name the writers can hold: one entry, and one line of a mark.
 void ControleerNaam(const QString& naam, const QString& map)
 {
-    if (naam.isEmpty() || naam == u"." || naam == u".." || naam.contains(u'/') || naam.contains(QChar(0)))
+    if (naam.isEmpty() || naam == u"." || naam == u".." || naam.contains(u'/') || naam.contains(QChar(0)) ||
+        naam.contains(u'\n'))
         Gooi(52, QStringLiteral("Bad file name or number: %1").arg(Padnamen::InMap(map, naam)));
 }
 
@@ -234,25 +264,51 @@ QByteArray NaarBytes(const QString& naam)
 
 QString VanBytes(const QByteArray& bytes)
 {
+    // Decoded here, not by a converter: every character stands, a byte order mark
+    // anywhere in the name too.
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     QString uit;
-    qsizetype begin = 0;
+    uit.reserve(bytes.size());
     for (qsizetype i = 0; i < bytes.size();) {
         const int n = Utf8Lengte(p + i, bytes.size() - i);
-        if (n > 0) {
-            i += n;
+        if (n == 0) {
+            uit += QChar(char16_t(0xDC00 + p[i]));
+            ++i;
             continue;
         }
-        uit += QString::fromUtf8(bytes.constData() + begin, i - begin);
-        uit += QChar(char16_t(0xDC00 + p[i]));
-        begin = ++i;
+        char32_t waarde = n == 1 ? p[i] : p[i] & (0x7F >> n);
+        for (int k = 1; k < n; ++k) waarde = (waarde << 6) | (p[i + k] & 0x3F);
+        uit += QChar::fromUcs4(waarde);
+        i += n;
     }
-    if (begin == 0) return QString::fromUtf8(bytes);
-    uit += QString::fromUtf8(bytes.constData() + begin, bytes.size() - begin);
     return uit;
 }
 
-bool IsTijdelijk(const QString& naam) { return naam.startsWith(QLatin1String(Voorvoegsel)); }
+namespace {
+bool Cijfers(QByteArrayView s)
+{
+    if (s.isEmpty() || s.size() > 10 || s[0] == '0') return false;
+    for (const char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// The exact form of our temporaries: the prefix, the process, "-", the counter,
+// and for a mark its ending. Nothing else of the prefix is ours.
+bool IsTijdelijkeNaam(QByteArrayView b)
+{
+    if (!b.startsWith(QByteArrayView(Voorvoegsel))) return false;
+    b = b.sliced(qsizetype(sizeof Voorvoegsel - 1));
+    if (b.endsWith(QByteArrayView(MerkEinde))) b.chop(MerkEinde.size());
+    const qsizetype streep = b.indexOf('-');
+    return streep > 0 && Cijfers(b.first(streep)) && Cijfers(b.sliced(streep + 1));
+}
+} // namespace
+
+bool IsTijdelijk(const QString& naam)
+{
+    return naam.startsWith(QLatin1String(Voorvoegsel)) && IsTijdelijkeNaam(NaarBytes(naam));
+}
 
 // ---- Map
 
@@ -309,20 +365,31 @@ QString Map::Vind(const QString& naam) const
 {
     const QByteArray exact = NaarBytes(naam);
     struct stat st {};
-    if (::fstatat(m_fd, exact.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) return naam;
+    const bool staat = ::fstatat(m_fd, exact.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (staat) {
+        // Found as asked. A file system that ignores case finds it under the name in
+        // other letters too: then the name that stands is the one in the folder.
+        QString ander = naam;
+        for (QChar& c : ander) c = c.isUpper() ? c.toLower() : c.toUpper();
+        struct stat st2 {};
+        if (ander == naam || ::fstatat(m_fd, NaarBytes(ander).constData(), &st2, AT_SYMLINK_NOFOLLOW) != 0) return naam;
+    }
     struct stat map {};
     ::fstat(m_fd, &map);
     if (!m_gelezen || map.st_mtim.tv_sec != m_stand[0] || map.st_mtim.tv_nsec != m_stand[1]) {
         m_namen.clear();
+        m_alle.clear();
         Doorloop(m_fd, [&](const QByteArray& b) { Onthoud(VanBytes(b)); });
         m_gelezen = true;
         m_stand[0] = map.st_mtim.tv_sec;
         m_stand[1] = map.st_mtim.tv_nsec;
     }
     const QString gevonden = m_namen.value(naam.toCaseFolded());
+    if (staat) return m_alle.contains(naam) || gevonden.isEmpty() ? naam : gevonden;
     // Gone since the folder was read (a folder that has no such entry any more).
     if (!gevonden.isEmpty() && ::fstatat(m_fd, NaarBytes(gevonden).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         m_namen.remove(naam.toCaseFolded());
+        m_alle.remove(gevonden);
         return QString();
     }
     return gevonden;
@@ -344,19 +411,25 @@ void Map::Eigen(const QString& erbij) const
 void Map::Onthoud(const QString& naam) const
 {
     if (IsTijdelijk(naam)) return;
+    m_alle.insert(naam);
     QString& e = m_namen[naam.toCaseFolded()];
     if (e.isEmpty() || naam < e) e = naam;
 }
 
 namespace {
-QStringList Soort(const Map& map, bool mappen)
+enum class Soorten { Bestanden, Mappen, Links };
+
+QStringList Soort(const Map& map, Soorten soort)
 {
     QStringList namen;
     Doorloop(map.Fd(), [&](const QByteArray& b) {
         if (b.startsWith('.')) return;
         struct stat st {};
         if (::fstatat(map.Fd(), b.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
-        if (mappen ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) namen << VanBytes(b);
+        if (soort == Soorten::Mappen ? S_ISDIR(st.st_mode)
+            : soort == Soorten::Links ? S_ISLNK(st.st_mode)
+                                      : S_ISREG(st.st_mode))
+            namen << VanBytes(b);
     });
     std::sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
@@ -366,8 +439,9 @@ QStringList Soort(const Map& map, bool mappen)
 }
 } // namespace
 
-QStringList Map::Bestanden() const { return Soort(*this, false); }
-QStringList Map::Mappen() const { return Soort(*this, true); }
+QStringList Map::Bestanden() const { return Soort(*this, Soorten::Bestanden); }
+QStringList Map::Mappen() const { return Soort(*this, Soorten::Mappen); }
+QStringList Map::Links() const { return Soort(*this, Soorten::Links); }
 
 QByteArray Map::Lees(const QString& naam, qint64 grens) const
 {
@@ -416,7 +490,7 @@ void Map::Wis(const QString& naam) const
 
 namespace {
 
-// The names a folder put aside was marked with; empty when it carries no mark.
+// The names a folder put aside was marked with, those a deal can stand under.
 QList<QByteArray> Merk(int ouder, const QByteArray& opzij)
 {
     const Handvat merk(::openat(ouder, (opzij + MerkEinde).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
@@ -425,7 +499,7 @@ QList<QByteArray> Merk(int ouder, const QByteArray& opzij)
     const ssize_t n = ::read(merk.fd, buf, sizeof buf);
     QList<QByteArray> namen;
     for (const QByteArray& naam : QByteArray(buf, n > 0 ? n : 0).split('\n'))
-        if (!naam.isEmpty() && !naam.contains('/') && !naam.startsWith('.')) namen << naam;
+        if (!naam.isEmpty() && !naam.contains('/') && !naam.startsWith('.') && naam != "..") namen << naam;
     return namen;
 }
 
@@ -435,28 +509,69 @@ bool Bestaat(int map, const QByteArray& naam)
     return ::fstatat(map, naam.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+// Folders brought back into sight under a recovered name since they were last asked for.
+QStringList& Hersteld()
+{
+    static QStringList namen;
+    return namen;
+}
+
+// Brings a folder put aside back into sight under a name that shows it was
+// recovered: "<basis> hersteld", or "Hersteld" when nothing names it, with a
+// number when that is taken. Empty when it cannot.
+QString Herstel(int o, const QByteArray& opzij, const QByteArray& basis)
+{
+    const QString stam = basis.isEmpty() ? QStringLiteral("Hersteld") : VanBytes(basis) + QStringLiteral(" hersteld");
+    for (int i = 1; i < 1000; ++i) {
+        const QString naam = i == 1 ? stam : stam + u' ' + QString::number(i);
+        // Free in any letter case: the next lookup must not take it for another deal.
+        bool bezet = false;
+        Doorloop(o, [&](const QByteArray& b) { bezet = bezet || VanBytes(b).compare(naam, Qt::CaseInsensitive) == 0; });
+        if (bezet) continue;
+        if (HernoemNieuw(o, opzij, o, NaarBytes(naam))) {
+            Hersteld() << naam;
+            return naam;
+        }
+        if (errno != EEXIST && errno != ENOTEMPTY) return {};
+    }
+    return {};
+}
+
+// What a folder put aside left behind, and the folder in sight that holds it.
+struct Achter {
+    QStringList namen;
+    QString map;
+};
+
 // Finishes a folder put aside: back under its first name when none of its names
 // stands, else what it holds moves into the first that stands (an entry of the
 // same file, or of the same name in any letter case, there wins) and it goes.
-// Whatever cannot move stays in sight: the rest is put back under its first name
-// when that is free. The mark goes last. Returns the names left behind.
-QStringList Afmaken(const Map& ouder, const QByteArray& opzij)
+// It is never removed unless that deal stands: whatever cannot move stays in
+// sight, in the folder put back under its first name when that is free, else
+// under a recovered name; so does a folder whose mark names nothing. The mark goes
+// last, once the folder is gone or in sight on the disk.
+Achter Afmaken(const Map& ouder, const QByteArray& opzij)
 {
     const int o = ouder.Fd();
     const QByteArray merk = opzij + MerkEinde;
     const QList<QByteArray> namen = Merk(o, opzij);
     const Handvat d(::openat(o, opzij.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    QStringList achter;
-    if (d.fd >= 0 && !namen.isEmpty()) {
+    Achter achter;
+    if (d.fd >= 0) {
         QByteArray doel;
         for (const QByteArray& naam : namen)
             if (doel.isEmpty() && Bestaat(o, naam)) doel = naam;
         const Handvat t(doel.isEmpty() ? -1
                                        : ::openat(o, doel.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (doel.isEmpty()) {
-            if (!Hernoem(o, opzij, o, namen.first(), RENAME_NOREPLACE) && !KentVlag(errno))
-                ::renameat(o, opzij.constData(), o, namen.first().constData());
-        } else if (t.fd >= 0) {
+        if (namen.isEmpty()) {
+            achter.map = Herstel(o, opzij, {});
+        } else if (doel.isEmpty()) {
+            if (HernoemNieuw(o, opzij, o, namen.first())) achter.map = VanBytes(namen.first());
+            else achter.map = Herstel(o, opzij, namen.first());
+        } else if (t.fd < 0) {
+            // What stands under the name is no folder it can go into.
+            achter.map = Herstel(o, opzij, namen.first());
+        } else {
             QSet<QPair<quint64, quint64>> bestanden;
             QSet<QString> daar;
             Doorloop(t.fd, [&](const QByteArray& b) {
@@ -465,84 +580,124 @@ QStringList Afmaken(const Map& ouder, const QByteArray& opzij)
                     bestanden.insert({quint64(st.st_dev), quint64(st.st_ino)});
                 daar.insert(VanBytes(b).toCaseFolded());
             });
+            // The deal that took its place is on the disk before anything of this one goes.
+            ::fsync(t.fd);
+            ::fsync(o);
             Doorloop(d.fd, [&](const QByteArray& b) {
                 struct stat st {};
                 if (::fstatat(d.fd, b.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
                 const bool zelfde = bestanden.contains({quint64(st.st_dev), quint64(st.st_ino)});
-                if (zelfde || daar.contains(VanBytes(b).toCaseFolded()) || IsTijdelijk(VanBytes(b))) {
-                    if (!WisAlles(d.fd, b)) achter << VanBytes(b);
-                } else if (!Hernoem(d.fd, b, t.fd, b, RENAME_NOREPLACE)) {
-                    achter << VanBytes(b);
+                if (zelfde || daar.contains(VanBytes(b).toCaseFolded()) || IsTijdelijkeNaam(b)) {
+                    if (!WisAlles(d.fd, b)) achter.namen << VanBytes(b);
+                } else if (!HernoemNieuw(d.fd, b, t.fd, b)) {
+                    achter.namen << VanBytes(b);
                 }
             });
-            if (achter.isEmpty()) ::unlinkat(o, opzij.constData(), AT_REMOVEDIR);
-            else if (!Bestaat(o, namen.first())) Hernoem(o, opzij, o, namen.first(), RENAME_NOREPLACE);
+            ::fsync(t.fd);
+            if (achter.namen.isEmpty() && ::unlinkat(o, opzij.constData(), AT_REMOVEDIR) == 0) {
+            } else if (!Bestaat(o, namen.first()) && HernoemNieuw(o, opzij, o, namen.first())) {
+                achter.map = VanBytes(namen.first());
+            } else {
+                achter.map = Herstel(o, opzij, namen.first());
+            }
+            if (achter.namen.isEmpty() && !achter.map.isEmpty()) achter.namen << achter.map;
         }
     }
-    ::unlinkat(o, merk.constData(), 0);
+    // A folder that is still put aside keeps its mark for a later sweep.
+    if (Bestaat(o, opzij)) return achter;
+    if (::fsync(o) == 0) ::unlinkat(o, merk.constData(), 0);
     return achter;
 }
 
 } // namespace
 
-void RuimOp(const Map& map)
+QStringList RuimOp(const Map& map)
 {
-    if (!map.IsOpen()) return;
+    if (!map.IsOpen()) return {};
     map.m_geveegd = true;
+    const qsizetype eerder = Hersteld().size();
     try {
-        // Folders put aside are finished first, then every other leftover goes.
+        // Folders put aside are finished first, then every other leftover of ours
+        // goes; a folder with a mark never goes with them.
         QList<QByteArray> rest;
+        QSet<QByteArray> gemerkt;
         Doorloop(map.Fd(), [&](const QByteArray& b) {
-            if (!b.startsWith(Voorvoegsel) || Levend().contains(b)) return;
-            if (b.endsWith(MerkEinde)) {
-                const QByteArray opzij = b.left(b.size() - MerkEinde.size());
-                if (!Levend().contains(opzij)) Afmaken(map, opzij);
-            } else {
-                rest << b;
-            }
+            if (!IsTijdelijkeNaam(b) || Levend().contains(b)) return;
+            if (b.endsWith(MerkEinde)) gemerkt.insert(b.left(b.size() - MerkEinde.size()));
+            else rest << b;
         });
-        for (const QByteArray& b : rest) WisAlles(map.Fd(), b);
+        for (const QByteArray& opzij : std::as_const(gemerkt))
+            if (!Levend().contains(opzij)) Afmaken(map, opzij);
+        for (const QByteArray& b : rest)
+            if (!gemerkt.contains(b)) WisAlles(map.Fd(), b);
     } catch (const VbFout&) {
         // A folder that cannot be read now is swept at a later write.
     }
     // A deal put back is a name the next lookup must see.
     map.m_gelezen = false;
+    return Hersteld().mid(eerder);
+}
+
+QStringList NeemHersteld()
+{
+    const QStringList namen = Hersteld();
+    Hersteld().clear();
+    return namen;
 }
 
 QByteArray ZetOpzij(const Map& ouder, const QString& naam, const QStringList& namen)
 {
     const QString pad = ouder.PadVan(naam);
+    ControleerNaam(naam, ouder.Pad());
+    for (const QString& m : namen) ControleerNaam(m, ouder.Pad());
     const QByteArray opzij = NieuweTijdelijkeNaam();
     const QByteArray merk = opzij + MerkEinde;
     QByteArray inhoud;
     for (const QString& m : namen) inhoud += NaarBytes(m) + '\n';
     Levend().insert(opzij);
     Levend().insert(merk);
-    {
-        const Handvat f(
-            ::openat(ouder.Fd(), merk.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (f.fd < 0) GooiSchrijf(errno, pad);
-        SchrijfAlles(f.fd, inhoud.constData(), inhoud.size(), pad);
-    }
-    if (::renameat(ouder.Fd(), NaarBytes(naam).constData(), ouder.Fd(), opzij.constData()) != 0) {
-        const int fout = errno;
+    const auto weg = [&] {
         ::unlinkat(ouder.Fd(), merk.constData(), 0);
         Levend().remove(opzij);
         Levend().remove(merk);
+    };
+    const auto terug = [&](int fout) {
+        weg();
+        GooiSchrijf(fout, pad);
+    };
+    {
+        // The mark is on the disk, and so is the folder's entry for it, before the
+        // folder steps aside: a pulled stick never leaves a folder put aside unmarked.
+        const Handvat f(
+            ::openat(ouder.Fd(), merk.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (f.fd < 0) terug(errno);
+        try {
+            SchrijfAlles(f.fd, inhoud.constData(), inhoud.size(), pad);
+        } catch (...) {
+            weg();
+            throw;
+        }
+        if (::fdatasync(f.fd) != 0) terug(errno);
+    }
+    if (!SpoelMap(ouder.Fd())) terug(errno);
+    if (::renameat(ouder.Fd(), NaarBytes(naam).constData(), ouder.Fd(), opzij.constData()) != 0) terug(errno);
+    ouder.Eigen();
+    if (!SpoelMap(ouder.Fd())) {
+        const int fout = errno;
+        RondAf(ouder, opzij);
         GooiSchrijf(fout, pad);
     }
-    ouder.Eigen();
     Stap("opzij");
     return opzij;
 }
 
-QStringList RondAf(const Map& ouder, const QByteArray& opzij)
+Rest RondAf(const Map& ouder, const QByteArray& opzij)
 {
-    const QStringList achter = Afmaken(ouder, opzij);
+    const Achter achter = Afmaken(ouder, opzij);
     Levend().remove(opzij);
     Levend().remove(opzij + MerkEinde);
     ouder.m_gelezen = false;
-    return achter;
+    return {achter.namen, achter.map};
 }
 
 // ---- Bestand
@@ -618,7 +773,7 @@ void Bestand::Bewaar(bool opSchijf)
     Levend().remove(m_tijdelijk);
     m_tijdelijk.clear();
     m_map.Eigen(m_naam);
-    if (opSchijf) ::fsync(m_map.Fd());
+    if (opSchijf && !SpoelMap(m_map.Fd())) GooiSchrijf(errno, pad);
     Stap("hernoemd");
 }
 
@@ -760,66 +915,134 @@ void DealMap::Kopieer(const Map& bron, const QString& bestand, const QString& na
     if (!m_geschreven.contains(naam)) m_geschreven << naam;
 }
 
+namespace {
+
+// Carries entry `b` of folder `van` into folder `naar` under its own name: a plain
+// file as a copy with its mode, a link as the same link, a folder with all it
+// holds (our own temporaries left out). Anything else is refused by name.
+void NeemMee(int van, int naar, const QByteArray& b, const QString& pad, int diepte)
+{
+    struct stat st {};
+    if (::fstatat(van, b.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) Weiger(pad);
+    if (S_ISREG(st.st_mode)) {
+        const Handvat uit(::openat(van, b.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat nu {};
+        if (uit.fd < 0 || ::fstat(uit.fd, &nu) != 0 || !S_ISREG(nu.st_mode)) Weiger(pad);
+        const Handvat in(::openat(naar, b.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (in.fd < 0) GooiSchrijf(errno, pad);
+        KopieerInhoud(uit.fd, in.fd, nu.st_size, pad, pad);
+        ::fchmod(in.fd, st.st_mode & 07777);
+    } else if (S_ISLNK(st.st_mode)) {
+        // A link stays the same link, pointing where it pointed.
+        char doel[4096];
+        const ssize_t n = ::readlinkat(van, b.constData(), doel, sizeof doel - 1);
+        if (n < 0) Weiger(pad);
+        doel[n] = 0;
+        if (::symlinkat(doel, naar, b.constData()) != 0) GooiSchrijf(errno, pad);
+    } else if (S_ISDIR(st.st_mode) && diepte < 16) {
+        const Handvat bron(::openat(van, b.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (bron.fd < 0) Weiger(pad);
+        if (::mkdirat(naar, b.constData(), 0700) != 0) GooiSchrijf(errno, pad);
+        const Handvat map(::openat(naar, b.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (map.fd < 0) GooiSchrijf(errno, pad);
+        Doorloop(bron.fd, [&](const QByteArray& e) {
+            if (!IsTijdelijkeNaam(e)) NeemMee(bron.fd, map.fd, e, Padnamen::InMap(pad, VanBytes(e)), diepte + 1);
+        });
+        ::fchmod(map.fd, st.st_mode & 07777);
+    } else {
+        Weiger(pad);
+    }
+}
+
+// Every file and folder under an open folder on the disk, the folder last; false
+// (errno set) when a flush fails.
+bool SpoelAlles(int fd, int diepte = 0)
+{
+    bool goed = true;
+    int fout = 0;
+    Doorloop(fd, [&](const QByteArray& b) {
+        struct stat st {};
+        if (!goed || ::fstatat(fd, b.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return;
+        const Handvat f(::openat(fd, b.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (f.fd < 0) {
+            goed = false;
+        } else if (S_ISREG(st.st_mode)) {
+            goed = ::fdatasync(f.fd) == 0;
+        } else {
+            goed = diepte < 16 && SpoelAlles(f.fd, diepte + 1);
+        }
+        if (!goed && !fout) fout = errno;
+    });
+    if (goed && ::fsync(fd) != 0) {
+        goed = false;
+        fout = errno;
+    }
+    if (!goed) errno = fout ? fout : EIO;
+    return goed;
+}
+
+} // namespace
+
 void DealMap::NeemOver()
 {
-    if (!m_oud.IsOpen()) return;
-    for (const QString& naam : m_oud.Bestanden()) {
-        if (IsTijdelijk(naam)) continue;
-        bool al = false;
-        for (const QString& g : m_geschreven)
-            if (g.compare(naam, Qt::CaseInsensitive) == 0) al = true;
-        if (al) continue;
-        KopieerBestand(m_werk, m_oud, naam, naam, OudeModus(m_oud, naam, true),
-                       m_ouder.PadVan(Padnamen::InMap(m_naam, naam)));
-        m_geschreven << naam;
-    }
-    // A link the deal held stays the same link, pointing where it pointed.
+    if (!m_oud.IsOpen() || m_overgenomen) return;
+    // Every entry of the old folder not written, hidden ones and folders too.
     Doorloop(m_oud.Fd(), [&](const QByteArray& b) {
-        if (b.startsWith('.')) return;
-        struct stat st {};
-        if (::fstatat(m_oud.Fd(), b.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode)) return;
+        if (IsTijdelijkeNaam(b)) return;
         const QString naam = VanBytes(b);
         for (const QString& g : m_geschreven)
             if (g.compare(naam, Qt::CaseInsensitive) == 0) return;
-        char doel[4096];
-        const ssize_t n = ::readlinkat(m_oud.Fd(), b.constData(), doel, sizeof doel - 1);
-        if (n < 0) Weiger(m_oud.PadVan(naam));
-        doel[n] = 0;
-        if (::symlinkat(doel, m_werk.Fd(), b.constData()) != 0) GooiSchrijf(errno, m_oud.PadVan(naam));
+        const QString pad = m_ouder.PadVan(Padnamen::InMap(m_naam, naam));
+        struct stat st {};
+        if (::fstatat(m_oud.Fd(), b.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+            KopieerBestand(m_werk, m_oud, naam, naam, OudeModus(m_oud, naam, true), pad);
+            m_geschreven << naam;
+        } else {
+            NeemMee(m_oud.Fd(), m_werk.Fd(), b, pad, 0);
+        }
     });
+    m_overgenomen = true;
 }
 
 void DealMap::Bewaar(bool opSchijf)
 {
     const QString pad = m_ouder.PadVan(m_naam);
     if (m_bewaard || !m_werk.IsOpen()) Weiger(pad);
+    // A replace carries every entry of the old folder, or refuses naming it.
+    NeemOver();
     Stap("geschreven");
-    if (opSchijf) {
-        for (const QString& naam : m_geschreven) {
-            const Handvat f(::openat(m_werk.Fd(), NaarBytes(naam).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-            if (f.fd < 0 || ::fdatasync(f.fd) != 0) GooiSchrijf(errno, pad);
-        }
-        if (::fsync(m_werk.Fd()) != 0) GooiSchrijf(errno, pad);
-    }
+    bool gespoeld = false;
+    const auto spoel = [&] {
+        if (!gespoeld && !SpoelAlles(m_werk.Fd())) GooiSchrijf(errno, pad);
+        gespoeld = true;
+    };
+    if (opSchijf) spoel();
     Stap("op schijf");
     const QByteArray naam = NaarBytes(m_naam);
     const int o = m_ouder.Fd();
-    if (!m_oud.IsOpen()) {
-        // A new deal appears whole or not at all, and never over one that came meanwhile.
-        if (!m_ouder.Vind(m_naam).isEmpty()) Gooi(58, QStringLiteral("File already exists: %1").arg(pad));
-        if (!Hernoem(o, m_tijdelijk, o, naam, RENAME_NOREPLACE)) {
-            if (errno == EEXIST || errno == ENOTEMPTY) Gooi(58, QStringLiteral("File already exists: %1").arg(pad));
-            if (KentVlag(errno)) GooiSchrijf(errno, pad);
-            struct stat st {};
-            if (::fstatat(o, naam.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-                Gooi(58, QStringLiteral("File already exists: %1").arg(pad));
-            if (::renameat(o, m_tijdelijk.constData(), o, naam.constData()) != 0) GooiSchrijf(errno, pad);
-        }
+    const auto klaar = [&] {
         Levend().remove(m_tijdelijk);
         m_tijdelijk.clear();
         m_bewaard = true;
+    };
+    if (!m_oud.IsOpen()) {
+        // A new deal appears whole or not at all, and never over one that came meanwhile.
+        if (!m_ouder.Vind(m_naam).isEmpty()) Gooi(58, QStringLiteral("File already exists: %1").arg(pad));
+        if (!HernoemNieuw(o, m_tijdelijk, o, naam)) {
+            if (errno == EEXIST || errno == ENOTEMPTY) Gooi(58, QStringLiteral("File already exists: %1").arg(pad));
+            GooiSchrijf(errno, pad);
+        }
         m_ouder.Eigen(m_naam);
-        if (opSchijf) ::fsync(o);
+        if (opSchijf && !SpoelMap(o)) {
+            // Not on the disk: it goes back to being a temporary, when it can.
+            const int fout = errno;
+            m_ouder.m_gelezen = false;
+            if (::renameat(o, naam.constData(), o, m_tijdelijk.constData()) == 0) GooiSchrijf(fout, pad);
+            klaar();
+            GooiSchrijf(fout, pad);
+        }
+        klaar();
         Stap("hernoemd");
         return;
     }
@@ -829,13 +1052,21 @@ void DealMap::Bewaar(bool opSchijf)
         nu.st_dev != oud.st_dev || nu.st_ino != oud.st_ino)
         Weiger(pad);
     if (!ZonderWissel() && Hernoem(o, m_tijdelijk, o, naam, RENAME_EXCHANGE)) {
+        m_ouder.Eigen();
+        if (opSchijf && !SpoelMap(o)) {
+            // The old deal back; should that fail too, the new one holds all it held.
+            const int fout = errno;
+            if (Hernoem(o, m_tijdelijk, o, naam, RENAME_EXCHANGE)) GooiSchrijf(fout, pad);
+        }
         m_bewaard = true;
-        if (opSchijf) ::fsync(o);
         Stap("gewisseld");
     } else {
         if (!ZonderWissel() && KentVlag(errno)) GooiSchrijf(errno, pad);
         // No exchange on this file system: the old folder steps aside, marked so a
-        // sweep puts it back if the new one never takes its place.
+        // sweep puts it back if the new one never takes its place. The new one is
+        // on the disk first, whatever the caller asked: the old one goes once the
+        // new one stands.
+        spoel();
         m_oud = Map();
         const QByteArray opzij = ZetOpzij(m_ouder, m_naam, {m_naam});
         if (::renameat(o, m_tijdelijk.constData(), o, naam.constData()) != 0) {
@@ -843,28 +1074,37 @@ void DealMap::Bewaar(bool opSchijf)
             RondAf(m_ouder, opzij);
             GooiSchrijf(fout, pad);
         }
-        Levend().remove(m_tijdelijk);
-        m_tijdelijk.clear();
-        m_bewaard = true;
-        if (opSchijf) ::fsync(o);
+        if (!SpoelMap(o)) {
+            const int fout = errno;
+            if (::renameat(o, naam.constData(), o, m_tijdelijk.constData()) == 0) {
+                RondAf(m_ouder, opzij);
+                GooiSchrijf(fout, pad);
+            }
+        }
+        klaar();
         Stap("gewisseld");
-        RondAf(m_ouder, opzij);
+        const Rest rest = RondAf(m_ouder, opzij);
         m_ouder.Eigen();
         Stap("opgeruimd");
+        if (!rest.namen.isEmpty())
+            Gooi(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error: %1 is replaced, but %2 stayed in %3")
+                                               .arg(pad, rest.namen.join(QStringLiteral(", ")),
+                                                    rest.map.isEmpty() ? pad : m_ouder.PadVan(rest.map)));
         return;
     }
     m_ouder.Eigen();
     m_oud = Map();
     WisAlles(o, m_tijdelijk);
     m_ouder.Eigen();
-    Levend().remove(m_tijdelijk);
-    m_tijdelijk.clear();
+    klaar();
     Stap("opgeruimd");
 }
 
 void HernoemMap(const Map& ouder, const QString& oud, const QString& nieuw,
                 const std::function<QString(const QString&)>& bestandsNaam)
 {
+    ControleerNaam(nieuw, ouder.Pad());
+    if (IsTijdelijk(nieuw) || IsTijdelijk(oud)) Weiger(ouder.PadVan(nieuw));
     if (!ouder.m_geveegd) RuimOp(ouder);
     // The files of a linked folder lie outside the folder: they are not renamed.
     const Map deal = ouder.OpenIn(oud);
@@ -905,7 +1145,7 @@ void HernoemMap(const Map& ouder, const QString& oud, const QString& nieuw,
             }
             genomen << naar;
         }
-        if (::fsync(werk.Fd()) != 0) Weiger(nieuwPad);
+        if (!SpoelMap(werk.Fd()) || !SpoelMap(ouder.Fd())) GooiSchrijf(errno, nieuwPad);
     } catch (...) {
         // Only links of our own were made: the deal is untouched.
         terug();
@@ -921,7 +1161,7 @@ void HernoemMap(const Map& ouder, const QString& oud, const QString& nieuw,
         terug();
         throw;
     }
-    if (!Hernoem(ouder.Fd(), tijdelijk, ouder.Fd(), NaarBytes(nieuw), RENAME_NOREPLACE)) {
+    if (!HernoemNieuw(ouder.Fd(), tijdelijk, ouder.Fd(), NaarBytes(nieuw))) {
         const int fout = errno;
         RondAf(ouder, opzij);
         terug();
@@ -929,16 +1169,29 @@ void HernoemMap(const Map& ouder, const QString& oud, const QString& nieuw,
         Weiger(nieuwPad);
     }
     ouder.Eigen(nieuw);
+    // The renamed deal is on the disk before anything of the old folder goes.
+    if (!SpoelMap(ouder.Fd())) {
+        const int fout = errno;
+        if (::renameat(ouder.Fd(), NaarBytes(nieuw).constData(), ouder.Fd(), tijdelijk.constData()) == 0) {
+            RondAf(ouder, opzij);
+            terug();
+            GooiSchrijf(fout, nieuwPad);
+        }
+    }
     Stap("hernoemd");
     // The old names are links to the deal's own files and go with the old folder.
-    const QStringList achter = RondAf(ouder, opzij);
-    if (!achter.isEmpty())
-        Gooi(FoutNr::ToegangGeweigerd, QStringLiteral("Path/File access error: %1 is renamed %2, but %3 stayed in %1")
-                                           .arg(ouder.PadVan(oud), nieuwPad, achter.join(QStringLiteral(", "))));
+    const Rest achter = RondAf(ouder, opzij);
+    if (!achter.namen.isEmpty())
+        Gooi(FoutNr::ToegangGeweigerd,
+             QStringLiteral("Path/File access error: %1 is renamed %2, but %3 stayed in %4")
+                 .arg(ouder.PadVan(oud), nieuwPad, achter.namen.join(QStringLiteral(", ")),
+                      ouder.PadVan(achter.map.isEmpty() ? oud : achter.map)));
 }
 
 void ZetStapHaak(std::function<void(const char*)> haak) { Haak() = std::move(haak); }
 
 void ZetZonderWissel(bool aan) { ZonderWissel() = aan; }
+
+void ZetZonderVlaggen(bool aan) { ZonderVlaggen() = aan; }
 
 } // namespace Schrijven

@@ -8,10 +8,11 @@
 // modes the user's umask gives.
 //
 // The temporaries share one hidden prefix; every listing and copy leaves them out
-// and RuimOp sweeps them away (ours only, by their prefix) before a write.
+// and RuimOp sweeps them away (ours only, by their exact form) before a write.
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +24,9 @@ namespace Schrijven {
 // the process and a counter: under 32 bytes, whatever the name it stands for.
 inline constexpr char Voorvoegsel[] = ".~qvx-";
 
-// True for a name our writers use as a temporary.
+// True for a name of the exact form our writers give a temporary (the prefix, the
+// process, "-", the counter, and for a mark its ending). A user's name that only
+// begins with the prefix is not one.
 bool IsTijdelijk(const QString& naam);
 
 // A name as bytes on disk and back. A name that is not UTF-8 keeps each stray byte
@@ -31,6 +34,12 @@ bool IsTijdelijk(const QString& naam);
 // copied and renamed and comes back to the same bytes.
 QByteArray NaarBytes(const QString& naam);
 QString VanBytes(const QByteArray& bytes);
+
+// What a folder put aside left behind, and the folder in sight that holds it.
+struct Rest {
+    QStringList namen;
+    QString map;
+};
 
 // An open folder. Opened by path (the last component must not be a link) or as an
 // entry of another open folder (no link followed); what is written through it
@@ -69,6 +78,8 @@ public:
     QStringList Bestanden() const;
     // The names of the folders (not hidden, no links), in the same order.
     QStringList Mappen() const;
+    // The names of the links (not hidden), in the same order.
+    QStringList Links() const;
     // The whole content of plain file `naam` (no link followed). Throws 53 when it
     // is missing, 75 when it is a link or cannot be read, 7 when larger than `grens`.
     QByteArray Lees(const QString& naam, qint64 grens) const;
@@ -79,8 +90,8 @@ public:
     void Wis(const QString& naam) const;
 
 private:
-    friend void RuimOp(const Map& map);
-    friend QStringList RondAf(const Map& ouder, const QByteArray& opzij);
+    friend QStringList RuimOp(const Map& map);
+    friend Rest RondAf(const Map& ouder, const QByteArray& opzij);
     friend QByteArray ZetOpzij(const Map& ouder, const QString& naam, const QStringList& namen);
     friend void HernoemMap(const Map& ouder, const QString& oud, const QString& nieuw,
                            const std::function<QString(const QString&)>& bestandsNaam);
@@ -95,27 +106,38 @@ private:
     QString m_pad;
     // Names by their case-folded form, read at the first Vind that needs them.
     mutable QHash<QString, QString> m_namen;
+    mutable QSet<QString> m_alle; // every name read, as it stands
+
     mutable bool m_gelezen = false;
     mutable qint64 m_stand[2] = {0, 0}; // the folder's change time when it was read
     mutable bool m_geveegd = false;
 };
 
-// Removes our own temporaries (files and folders by their prefix) in the folder.
-// Failures are passed over: a leftover that cannot go now goes at a later sweep.
-// The writers sweep a folder once per handle, before their first write into it.
-void RuimOp(const Map& map);
+// Removes our own temporaries (files and folders of the exact form) in the folder
+// and finishes the folders put aside (as RondAf). Failures are passed over: a
+// leftover that cannot go now goes at a later sweep. A folder put aside is never
+// removed unless the deal that took its place stands; one whose mark names nothing
+// is brought back into sight as "Hersteld" (a number added when taken). Returns the
+// names folders were brought back under that way. The writers sweep a folder once
+// per handle, before their first write into it.
+QStringList RuimOp(const Map& map);
+// The recovered names of every sweep since the last call, for the user.
+QStringList NeemHersteld();
 
 // Moves folder `naam` of `ouder` aside under a temporary name, marked with the
-// names of what takes its place (`namen`, its own first). Until RondAf a kill is
-// mended by the next sweep: when none of the names stands the folder goes back
-// under its own, else it is finished as RondAf does. Throws 75 when it cannot.
+// names of what takes its place (`namen`, its own first). The mark and the folder
+// holding it are on the disk before the step, the folder again after it. Until
+// RondAf a kill is mended by the next sweep: when none of the names stands the
+// folder goes back under its own, else it is finished as RondAf does. Throws 75
+// when it cannot (61 when the disk is full), the folder where it was.
 QByteArray ZetOpzij(const Map& ouder, const QString& naam, const QStringList& namen);
 // Finishes a folder put aside once its replacement stands: what it holds moves
 // into the first of its names that stands (an entry of the same file, or of the
 // same name in any letter case, there wins) and the folder goes. When none stands
-// it goes back under its own name. What cannot move stays in sight, in the folder
-// put back under its own name when that is free; their names are returned.
-QStringList RondAf(const Map& ouder, const QByteArray& opzij);
+// it goes back under its own name. What cannot move stays in sight: in the folder
+// put back under its own name when that is free, else under "<name> hersteld";
+// their names are returned with that folder.
+Rest RondAf(const Map& ouder, const QByteArray& opzij);
 
 // A whole file written under a temporary name, taking its real name at Bewaar.
 // The file replaced is the existing file of that name whatever its letter case
@@ -179,14 +201,18 @@ public:
     void Zet(const QString& bestand, const QByteArray& bytes);
     // Copies plain file `bestand` of `bron` (no link followed) as file `naar`.
     void Kopieer(const Map& bron, const QString& bestand, const QString& naar);
-    // Carries every plain file of the old folder not yet written into the new one,
-    // and every link as the same link.
+    // Carries every entry of the old folder not yet written into the new one: plain
+    // files (hidden ones too) with their modes, links as the same links, folders
+    // with all they hold. Refuses (75) one it cannot carry (a device, a pipe, an
+    // unreadable file), naming it. Bewaar does it when the caller did not.
     void NeemOver();
     // Names written so far, as they stand in the new folder.
     const QStringList& Geschreven() const { return m_geschreven; }
-    // Flushes every file (with `opSchijf`), renames the folder into place or
-    // exchanges it with the old one, then removes the old one. Throws 58 when a
-    // new name was taken meanwhile, 75 when the exchange is refused.
+    // Flushes every file (with `opSchijf`, and always where the old folder steps
+    // aside), renames the folder into place or exchanges it with the old one, then
+    // removes the old one. Throws 58 when a new name was taken meanwhile, 75 when
+    // the exchange or a flush fails (the old deal whole) and when something of the
+    // old folder stayed behind (named, with the folder in sight that holds it).
     void Bewaar(bool opSchijf = true);
 
 private:
@@ -197,6 +223,7 @@ private:
     QByteArray m_tijdelijk;
     Map m_werk;
     QStringList m_geschreven;
+    bool m_overgenomen = false;
     bool m_bewaard = false;
 };
 
@@ -219,5 +246,8 @@ void HernoemMap(const Map& ouder, const QString& oud, const QString& nieuw,
 void ZetStapHaak(std::function<void(const char* stap)> haak);
 // Tests take the way of a file system that cannot exchange two folders.
 void ZetZonderWissel(bool aan);
+// Tests take the way of a file system that knows no rename flags at all (exFAT
+// through FUSE): no exchange, and no kernel refusal to replace.
+void ZetZonderVlaggen(bool aan);
 
 } // namespace Schrijven

@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pakketten=(cmake ninja-build g++ qt6-base-dev libgl-dev libegl-dev libssl-dev
-           fonts-dejavu-core fonts-urw-base35 xvfb xauth openbox xdotool)
+           fonts-dejavu-core fonts-urw-base35 xvfb xauth openbox xdotool
+           exfat-fuse exfatprogs)
 ontbreekt=()
 for p in "${pakketten[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || ontbreekt+=("$p")

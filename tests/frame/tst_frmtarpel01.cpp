@@ -207,6 +207,24 @@ private slots:
                  QByteArray("3SA Zuid\r\n"));
     }
 
+    void hersteldBijStart()
+    {
+        // A deal put aside whose mark names nothing (a pulled stick) is never swept
+        // away: it is in the list under a recovered name, and the user hears which.
+        TestHulp::Omgeving o;
+        MaakSpellen(o, {"KUF_Spel 001", "Spel 003"});
+        const QString opzij = QString::fromLatin1(Schrijven::Voorvoegsel) + QStringLiteral("1-1");
+        QVERIFY(QDir().rename(o.Pad(QStringLiteral("aftarpel/Spel 003")), o.Pad(QStringLiteral("aftarpel/") + opzij)));
+        TestHulp::SchrijfBestand(o.Pad(QStringLiteral("aftarpel/") + opzij + QStringLiteral(".merk")), "");
+        frmTarpel01* f = Open();
+        QCOMPARE(Lijst(f), (QStringList{"Hersteld", "KUF_Spel 001"}));
+        QCOMPARE(TestHulp::LeesBestand(o.Pad(QStringLiteral("aftarpel/Hersteld/Spel 003 Contract.txt"))),
+                 QByteArray("3SA Zuid\r\n"));
+        QCOMPARE(o.vragen.size(), 1);
+        QCOMPARE(o.vragen[0].tekst, QStringLiteral("Hersteld"));
+        QCOMPARE(o.vragen[0].knoppen, Berichten::Knoppen::OK);
+    }
+
     void spelKiezen()
     {
         TestHulp::Omgeving o;

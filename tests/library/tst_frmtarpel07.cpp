@@ -228,12 +228,11 @@ private slots:
     void allesExporteren()
     {
         Opzet z;
-        // Hidden files, subfolders and links stay behind; a linked deal is not offered.
+        // Hidden files and subfolders stay behind (a link is reported: below); a
+        // linked deal is not offered.
         const QString eerste = QDir(BibliotheekMap()).filePath(QStringLiteral("KUF_Spel 001"));
         TestHulp::SchrijfBestand(QDir(eerste).filePath(QStringLiteral(".verborgen")), "x");
         TestHulp::SchrijfBestand(QDir(eerste).filePath(QStringLiteral("sub/KUF_Spel 001 sub.txt")), "x");
-        TestHulp::SchrijfBestand(z.o.Pad(QStringLiteral("geheim.txt")), "geheim");
-        QFile::link(z.o.Pad(QStringLiteral("geheim.txt")), QDir(eerste).filePath(QStringLiteral("link.txt")));
         QFile::link(z.o.map.path(), QDir(BibliotheekMap()).filePath(QStringLiteral("Spel 004 link")));
         auto* f = Open();
         QCOMPARE(Lijst(f->lstExporteer), (QStringList{"KUF_Spel 001", "KUF_Spel 002", "Spel 003"}));
@@ -326,6 +325,41 @@ private slots:
                  QByteArray("inhoud aftarpel.txt"));
         QCOMPARE(TestHulp::LeesBestand(deal.filePath(QStringLiteral("KUF_Spel 001 extra.txt"))), QByteArray("extra"));
         QCOMPARE(Inhoud(deal.path()).size(), 4);
+    }
+
+    void linkInHetSpel_data()
+    {
+        QTest::addColumn<bool>("export_");
+        QTest::newRow("export") << true;
+        QTest::newRow("import") << false;
+    }
+
+    void linkInHetSpel()
+    {
+        // A file of the deal that is a link is never followed: it is reported by name
+        // before anything of the deal is copied, and the target's deal stays as it was.
+        QFETCH(bool, export_);
+        Opzet z;
+        const QString bron = export_ ? BibliotheekMap() : z.usb;
+        const QString doel = export_ ? z.usb : BibliotheekMap();
+        const QString deal = QStringLiteral("KUF_Spel 001");
+        MaakSpel(bron, deal, "nieuw");
+        MaakSpel(doel, deal, "oud");
+        TestHulp::SchrijfBestand(z.o.Pad(QStringLiteral("geheim.txt")), "geheim");
+        const QString link = QDir(bron).filePath(deal + QStringLiteral("/KUF_Spel 001 informatie.txt"));
+        QFile::remove(link);
+        QFile::link(z.o.Pad(QStringLiteral("geheim.txt")), link);
+        const QStringList voor = Alles(doel);
+        auto* f = Open();
+        Kies(export_ ? f->lstExporteer : f->lstImporteer, {deal});
+        (export_ ? f->cmdExporteer : f->cmdImporteer)->click();
+        QCOMPARE(FoutInfo.FoutNummer, 75.0);
+        QVERIFY(FoutInfo.FoutNaam.contains(QStringLiteral("KUF_Spel 001 informatie.txt")));
+        QCOMPARE(Alles(doel), voor);
+        QCOMPARE(TestHulp::LeesBestand(QDir(doel).filePath(deal + QStringLiteral("/KUF_Spel 001 aftarpel.txt"))),
+                 QByteArray("oud aftarpel.txt"));
+        FoutInfo = {};
+        Vensters::Ontlaad(QStringLiteral("frmTarpel08"));
     }
 
     void geenLinkGevolgd()

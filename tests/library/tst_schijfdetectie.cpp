@@ -6,10 +6,15 @@
 #include "formulier.h"
 #include "machinehulp.h"
 #include "schijfdetectie.h"
+#include "schijven.h"
+#include "schrijven.h"
 #include "testhulp.h"
 #include "vensters.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Bas_Aftarpel;
 using Machinehulp::Machine;
@@ -201,6 +206,27 @@ private slots:
         // A mounts file that cannot be read is no drives either.
         Schijven::ZetBronnen(m.Pad(QStringLiteral("weg")), {}, {});
         QCOMPARE(GetDriveStrings(), QString());
+    }
+
+    void wortelNietUtf8()
+    {
+        // A mount point whose bytes are not UTF-8 comes through the names' mapping:
+        // its folder opens, and the stick is told from the disk beneath.
+        TestHulp::Omgeving o;
+        Machine m;
+        const QByteArray wortel = QFile::encodeName(m.Pad(QStringLiteral("stick"))) + "\xE9";
+        QVERIFY(::mkdir(wortel.constData(), 0755) == 0);
+        m.Schijf(QStringLiteral("sdb"), true);
+        m.Deel(QStringLiteral("sdb1"));
+        m.mounts += "/dev/sdb1 " + wortel + " vfat rw 0 0\n";
+        m.Schrijf();
+        const QList<Schijven::Volume> volumes = Schijven::Volumes();
+        QCOMPARE(volumes.size(), 1);
+        QCOMPARE(Schrijven::NaarBytes(volumes[0].wortel), wortel);
+        QCOMPARE(Schijven::TypeVan(volumes[0].wortel), int(Schijven::Verwisselbaar));
+        QVERIFY(Schijven::ApparaatVan(volumes[0].wortel) != -1);
+        QVERIFY(Schrijven::Map::Open(volumes[0].wortel).IsOpen());
+        ::rmdir(wortel.constData());
     }
 
     void onbekendeWortel()

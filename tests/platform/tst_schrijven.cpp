@@ -11,6 +11,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,6 +41,7 @@ QMap<QString, QByteArray> Inhoud(const QString& map)
         const QFileInfo fi = it.fileInfo();
         if (fi.isSymLink()) uit[rel] = "->" + QFile::encodeName(fi.symLinkTarget());
         else if (fi.isDir()) uit[rel] = "/";
+        else if (!fi.isFile()) uit[rel] = "|"; // a pipe: never opened
         else uit[rel] = LeesBestand(it.filePath());
     }
     return uit;
@@ -88,6 +91,59 @@ bool DoodBij(const char* stap, const std::function<void()>& doe)
 
 struct Stapfout : std::exception {};
 
+// The ways a replace can go: the exchange, the old folder moved aside, and that
+// on a file system with no rename flags at all (exFAT through FUSE).
+void ZetWeg(int weg)
+{
+    Schrijven::ZetZonderWissel(weg >= 1);
+    Schrijven::ZetZonderVlaggen(weg == 2);
+}
+
+// The mark beside a folder put aside, emptied as a pulled stick may leave it.
+bool MaakMerkLeeg(const QString& map)
+{
+    bool gevonden = false;
+    for (const QString& naam : QDir(map).entryList(QDir::Files | QDir::Hidden))
+        if (naam.endsWith(QStringLiteral(".merk")) && Schrijven::IsTijdelijk(naam)) {
+            QFile f(QDir(map).filePath(naam));
+            gevonden = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        }
+    return gevonden;
+}
+
+// A real exFAT file system through FUSE on a loop device, where the machine lets
+// root make one: the sticks' way (letter case ignored, no rename flags, no links).
+struct Exfat {
+    QString map;
+    QString lus;
+    bool gelukt = false;
+    Exfat(const QString& waar, const QString& beeld)
+    {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("mount.exfat-fuse"), {"/usr/sbin", "/sbin"}).isEmpty())
+            return;
+        QFile b(beeld);
+        if (!b.open(QIODevice::WriteOnly) || !b.resize(16 * 1024 * 1024)) return;
+        b.close();
+        if (QProcess::execute(QStringLiteral("/usr/sbin/mkfs.exfat"), {QStringLiteral("-q"), beeld}) != 0 &&
+            QProcess::execute(QStringLiteral("/usr/sbin/mkfs.exfat"), {beeld}) != 0)
+            return;
+        QProcess l;
+        l.start(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), beeld});
+        if (!l.waitForFinished() || l.exitCode() != 0) return;
+        lus = QString::fromUtf8(l.readAllStandardOutput()).trimmed();
+        QDir().mkpath(waar);
+        if (QProcess::execute(QStringLiteral("/usr/sbin/mount.exfat-fuse"), {QStringLiteral("-o"), QStringLiteral("noatime"), lus, waar}) != 0)
+            return;
+        map = waar;
+        gelukt = true;
+    }
+    ~Exfat()
+    {
+        if (gelukt) QProcess::execute(QStringLiteral("umount"), {map});
+        if (!lus.isEmpty()) QProcess::execute(QStringLiteral("losetup"), {QStringLiteral("-d"), lus});
+    }
+};
+
 } // namespace
 
 class TestSchrijven : public QObject {
@@ -107,6 +163,8 @@ private slots:
     {
         Schrijven::ZetStapHaak({});
         Schrijven::ZetZonderWissel(false);
+        Schrijven::ZetZonderVlaggen(false);
+        Schrijven::NeemHersteld();
         // Leave nothing the temporary folder cannot remove.
         QDirIterator it(m_map.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
                         QDirIterator::Subdirectories);
@@ -124,6 +182,9 @@ private slots:
         QTest::newRow("surrogate in utf-8") << QByteArray("\xED\xA0\x80x");
         QTest::newRow("cut short") << QByteArray("x\xE6\xBC");
         QTest::newRow("emoji") << QByteArray("\xF0\x9F\x82\xA1");
+        QTest::newRow("byte order mark first") << QByteArray("\xEF\xBB\xBFSpel 001 vraag.txt");
+        QTest::newRow("byte order mark after a stray byte") << QByteArray("a\x80\xEF\xBB\xBF" "b");
+        QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF");
     }
 
     void namenAlsBytes()
@@ -156,6 +217,97 @@ private slots:
         QCOMPARE(FoutVan([&] { map.Lees("weg.txt", 10); }), FoutNr::BestandNietGevonden);
         QCOMPARE(FoutVan([&] { map.Lees("gewoon.txt", 0); }), FoutNr::BestandTeGroot);
         ::unlink(pad.constData());
+    }
+
+    void naamMetBomErnaast()
+    {
+        // A name with a byte order mark is a name of its own, beside the one without.
+        const QByteArray met("\xEF\xBB\xBFSpel 001 vraag.txt");
+        SchrijfBestand(Pad("Spel 001 vraag.txt"), "zonder");
+        FILE* p = std::fopen((QFile::encodeName(m_map.path()) + '/' + met).constData(), "w");
+        QVERIFY(p);
+        std::fputs("met", p);
+        std::fclose(p);
+        const Schrijven::Map map = Schrijven::Map::Open(m_map.path());
+        const QStringList namen = map.Bestanden();
+        QCOMPARE(namen.size(), 2);
+        const QString bom = Schrijven::NaarBytes(namen[0]) == met ? namen[0] : namen[1];
+        QCOMPARE(Schrijven::NaarBytes(bom), met);
+        QCOMPARE(map.Lees(bom, 10), QByteArray("met"));
+        QCOMPARE(map.Lees("Spel 001 vraag.txt", 10), QByteArray("zonder"));
+        map.Wis(bom);
+        QCOMPARE(map.Bestanden(), QStringList{QStringLiteral("Spel 001 vraag.txt")});
+    }
+
+    void tijdelijkeNamen_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<bool>("tijdelijk");
+        QTest::newRow("temporary") << ".~qvx-4711-3" << true;
+        QTest::newRow("mark") << ".~qvx-4711-3.merk" << true;
+        QTest::newRow("a user's file") << ".~qvx-mijn notities.txt" << false;
+        QTest::newRow("a user's folder") << ".~qvx-reserve" << false;
+        QTest::newRow("more after the counter") << ".~qvx-4711-3x" << false;
+        QTest::newRow("no process") << ".~qvx--3" << false;
+        QTest::newRow("no counter") << ".~qvx-4711-" << false;
+        QTest::newRow("leading zero") << ".~qvx-04711-3" << false;
+        QTest::newRow("two endings") << ".~qvx-4711-3.merk.merk" << false;
+        QTest::newRow("a deal") << "Spel 1" << false;
+    }
+
+    void tijdelijkeNamen()
+    {
+        QFETCH(QString, naam);
+        QFETCH(bool, tijdelijk);
+        QCOMPARE(Schrijven::IsTijdelijk(naam), tijdelijk);
+    }
+
+    void opruimenLaatAndereNamen()
+    {
+        // The sweep takes our own leftovers only: a user's names that begin the same stay.
+        SchrijfBestand(Pad(".~qvx-mijn notities.txt"), "notities");
+        SchrijfBestand(Pad(".~qvx-reserve/x.txt"), "reserve");
+        SchrijfBestand(Pad(".~qvx-99-1"), "rest");
+        SchrijfBestand(Pad(".~qvx-99-2/KUF_Spel 1 vraag.txt"), "half");
+        SchrijfBestand(Pad(".~qvx-99-3.merk"), "Spel 9\n");
+        QVERIFY(Schrijven::RuimOp(Schrijven::Map::Open(m_map.path())).isEmpty());
+        QCOMPARE(Inhoud(m_map.path()), (QMap<QString, QByteArray>{{".~qvx-mijn notities.txt", "notities"},
+                                                                  {".~qvx-reserve", "/"},
+                                                                  {".~qvx-reserve/x.txt", "reserve"}}));
+    }
+
+    void naamGeweigerd_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("slash") << "KUF_Spel 9/x";
+        QTest::newRow("nul") << QString(QStringLiteral("KUF_Spel 9") + QChar(0) + QStringLiteral("x"));
+        QTest::newRow("line feed") << "X\nKUF_Spel 001";
+    }
+
+    void naamGeweigerd()
+    {
+        // No writer takes a name it cannot hold as one entry and one line of a mark,
+        // whoever calls it.
+        QFETCH(QString, naam);
+        SchrijfBestand(Pad("Spel 1/.verborgen"), "eigen");
+        SchrijfBestand(Pad("Spel 1/Spel 1 vraag.txt"), "vraag");
+        SchrijfBestand(Pad("KUF_Spel 001/KUF_Spel 001 vraag.txt"), "ander");
+        const QMap<QString, QByteArray> voor = Inhoud(m_map.path());
+        const Schrijven::Map bieb = Schrijven::Map::Open(m_map.path());
+        const Schrijven::Map deal = bieb.OpenIn("Spel 1");
+        QCOMPARE(FoutVan([&] { Schrijven::SchrijfBestand(deal, naam, "x"); }), 52);
+        QCOMPARE(FoutVan([&] { Schrijven::DealMap d(bieb, naam); }), 52);
+        QCOMPARE(FoutVan([&] {
+                     Schrijven::DealMap d(bieb, "Spel 1");
+                     d.Zet(naam, "x");
+                 }),
+                 52);
+        QCOMPARE(FoutVan([&] { Schrijven::HernoemMap(bieb, "Spel 1", naam, [](const QString& n) { return n; }); }), 52);
+        QCOMPARE(FoutVan([&] {
+                     Schrijven::HernoemMap(bieb, "Spel 1", "Spel 2", [&](const QString&) { return naam; });
+                 }),
+                 52);
+        QCOMPARE(Inhoud(m_map.path()), voor);
     }
 
     void mapOpenen_data()
@@ -302,9 +454,9 @@ private slots:
     {
         QTest::addColumn<QString>("geval");
         QTest::addColumn<int>("fout");
-        QTest::addColumn<bool>("zonderWissel");
-        for (const bool zonder : {false, true}) {
-            const char* w = zonder ? " (moved aside)" : "";
+        QTest::addColumn<int>("weg");
+        for (const int zonder : {0, 1, 2}) {
+            const char* w = zonder == 2 ? " (no rename flags)" : zonder ? " (moved aside)" : "";
             QTest::newRow(qPrintable(QStringLiteral("new%1").arg(w))) << "nieuw" << 0 << zonder;
             QTest::newRow(qPrintable(QStringLiteral("overwrite%1").arg(w))) << "oud" << 0 << zonder;
             QTest::newRow(qPrintable(QStringLiteral("other letter case%1").arg(w))) << "hoofdletters" << 0 << zonder;
@@ -314,20 +466,24 @@ private slots:
                 << "alleen lezen overgenomen" << 0 << zonder;
             QTest::newRow(qPrintable(QStringLiteral("read-only folder%1").arg(w)))
                 << "map alleen lezen" << FoutNr::ToegangGeweigerd << zonder;
+            QTest::newRow(qPrintable(QStringLiteral("hidden file and subfolder carried%1").arg(w)))
+                << "eigen" << 0 << zonder;
+            QTest::newRow(qPrintable(QStringLiteral("an entry that cannot be carried%1").arg(w)))
+                << "pijp" << FoutNr::ToegangGeweigerd << zonder;
         }
-        QTest::newRow("link as folder") << "link" << FoutNr::ToegangGeweigerd << false;
-        QTest::newRow("file as folder") << "bestand" << FoutNr::ToegangGeweigerd << false;
-        QTest::newRow("read-only library") << "bibliotheek alleen lezen" << FoutNr::ToegangGeweigerd << false;
-        QTest::newRow("source file a link") << "bron link" << FoutNr::ToegangGeweigerd << false;
-        QTest::newRow("fails before the rename") << "stapfout" << 75 << false;
+        QTest::newRow("link as folder") << "link" << FoutNr::ToegangGeweigerd << 0;
+        QTest::newRow("file as folder") << "bestand" << FoutNr::ToegangGeweigerd << 0;
+        QTest::newRow("read-only library") << "bibliotheek alleen lezen" << FoutNr::ToegangGeweigerd << 0;
+        QTest::newRow("source file a link") << "bron link" << FoutNr::ToegangGeweigerd << 0;
+        QTest::newRow("fails before the rename") << "stapfout" << 75 << 0;
     }
 
     void dealMap()
     {
         QFETCH(QString, geval);
         QFETCH(int, fout);
-        QFETCH(bool, zonderWissel);
-        Schrijven::ZetZonderWissel(zonderWissel);
+        QFETCH(int, weg);
+        ZetWeg(weg);
         QDir().mkpath(Pad("bieb"));
         QDir().mkpath(Pad("bron"));
         QDir().mkpath(Pad("buiten"));
@@ -349,6 +505,13 @@ private slots:
         if (geval == "map alleen lezen") ::chmod(QFile::encodeName(Pad("bieb/KUF_Spel 1")).constData(), 0555);
         if (geval == "link") QFile::link(Pad("buiten"), Pad("bieb/KUF_Spel 1"));
         if (geval == "bestand") SchrijfBestand(Pad("bieb/KUF_Spel 1"), "x");
+        if (geval == "eigen") {
+            SchrijfBestand(Pad("bieb/KUF_Spel 1/.mijn notities"), "notities");
+            SchrijfBestand(Pad("bieb/KUF_Spel 1/plaatjes/p1.txt"), "p1");
+            QFile::link("p1.txt", Pad("bieb/KUF_Spel 1/plaatjes/p2.txt"));
+            ::chmod(QFile::encodeName(Pad("bieb/KUF_Spel 1/plaatjes")).constData(), 0750);
+        }
+        if (geval == "pijp") QCOMPARE(::mkfifo(QFile::encodeName(Pad("bieb/KUF_Spel 1/pijp")).constData(), 0644), 0);
         if (geval == "bron link") {
             QFile::remove(Pad("bron/handen.txt"));
             QFile::link(Pad("buiten/x.txt"), Pad("bron/handen.txt"));
@@ -386,6 +549,13 @@ private slots:
         }
         if (oud) verwacht[oudeNaam + "/" + oudeNaam + " vraag.txt"] = "oude vraag";
         if (geval == "oud") verwacht["KUF_Spel 1/KUF_Spel 1 bieding.txt"] = "->" + QFile::encodeName(Pad("buiten/x.txt"));
+        if (geval == "eigen") {
+            verwacht["KUF_Spel 1/.mijn notities"] = "notities";
+            verwacht["KUF_Spel 1/plaatjes"] = "/";
+            verwacht["KUF_Spel 1/plaatjes/p1.txt"] = "p1";
+            verwacht["KUF_Spel 1/plaatjes/p2.txt"] = "->" + QFile::encodeName(Pad("bieb/KUF_Spel 1/plaatjes/p1.txt"));
+            QCOMPARE(Modus(Pad("bieb/KUF_Spel 1/plaatjes")), mode_t(0750));
+        }
         QCOMPARE(Inhoud(Pad("bieb")), verwacht);
         QCOMPARE(Modus(Pad(m + "KUF_Spel 1 handen.txt")), mode_t(0666 & ~Umask()));
         QCOMPARE(Modus(Pad("bieb/" + oudeNaam)), mode_t(0777 & ~Umask()));
@@ -432,6 +602,127 @@ private slots:
         deal.Bewaar(false);
         QCOMPARE(LeesBestand(Pad(lang + "/" + lang)), QByteArray("x"));
         Schrijven::SchrijfBestand(bieb, lang + "x", "y", false);
+    }
+
+    void opzijMerkLeeg_data()
+    {
+        QTest::addColumn<QString>("wat");
+        QTest::addColumn<int>("weg");
+        QTest::addColumn<bool>("bezet"); // a folder "Hersteld" is there already
+        QTest::newRow("replace, moved aside") << "vervang" << 1 << false;
+        QTest::newRow("replace, no rename flags") << "vervang" << 2 << false;
+        QTest::newRow("rename") << "hernoem" << 0 << false;
+        QTest::newRow("rename, no rename flags") << "hernoem" << 2 << false;
+        QTest::newRow("rename, the recovered name taken") << "hernoem" << 0 << true;
+    }
+
+    void opzijMerkLeeg()
+    {
+        // Killed right after the step aside, its mark left empty (a pulled stick):
+        // the next sweep brings the deal back into sight under a recovered name,
+        // never removes it.
+        QFETCH(QString, wat);
+        QFETCH(int, weg);
+        QFETCH(bool, bezet);
+        ZetWeg(weg);
+        SchrijfBestand(Pad("Spel 003/Spel 003 aftarpel.txt"), "slagen");
+        SchrijfBestand(Pad("Spel 003/Spel 003 vraag.txt"), "vraag");
+        SchrijfBestand(Pad("Spel 003/.mijn notities"), "notities");
+        SchrijfBestand(Pad("Spel 003/plaatjes/p1.txt"), "p1");
+        if (bezet) SchrijfBestand(Pad("hersteld/x.txt"), "x");
+        QVERIFY(DoodBij("opzij", [&] {
+            const Schrijven::Map bieb = Schrijven::Map::Open(m_map.path());
+            if (wat == "hernoem") {
+                Schrijven::HernoemMap(bieb, "Spel 003", "Spel 004",
+                                      [](const QString& n) { return QString(n).replace("003", "004"); });
+            } else {
+                Schrijven::DealMap deal(bieb, "Spel 003");
+                deal.Zet("Spel 003 aftarpel.txt", "nieuw");
+                deal.Bewaar(false);
+            }
+        }));
+        QVERIFY(MaakMerkLeeg(m_map.path()));
+        const QString naam = bezet ? "Hersteld 2" : "Hersteld";
+        QCOMPARE(Schrijven::RuimOp(Schrijven::Map::Open(m_map.path())), QStringList{naam});
+        QCOMPARE(Schrijven::NeemHersteld(), QStringList{naam});
+        QVERIFY(!HeeftTijdelijk(m_map.path()));
+        QMap<QString, QByteArray> verwacht{{naam, "/"},
+                                           {naam + "/Spel 003 aftarpel.txt", "slagen"},
+                                           {naam + "/Spel 003 vraag.txt", "vraag"},
+                                           {naam + "/.mijn notities", "notities"},
+                                           {naam + "/plaatjes", "/"},
+                                           {naam + "/plaatjes/p1.txt", "p1"}};
+        if (bezet) verwacht.insert({{"hersteld", "/"}, {"hersteld/x.txt", "x"}});
+        QCOMPARE(Inhoud(m_map.path()), verwacht);
+    }
+
+    void dealMapRestGemeld()
+    {
+        // What the old folder put aside still holds once the new deal stands and
+        // cannot go is never removed: it stays in sight under a recovered name, and
+        // the replace reports it.
+        Schrijven::ZetZonderWissel(true);
+        SchrijfBestand(Pad("KUF_Spel 1/KUF_Spel 1 vraag.txt"), "oud");
+        const QString diep = "diep/1/2/3/4/5/6/7/8/9";
+        Schrijven::ZetStapHaak([&](const char* stap) {
+            if (std::strcmp(stap, "gewisseld") != 0) return;
+            // Deeper than the writers remove, in the folder put aside and in the new deal.
+            for (const QString& n : QDir(m_map.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+                if (Schrijven::IsTijdelijk(n)) SchrijfBestand(Pad(n + "/" + diep + "/x.txt"), "x");
+            QDir().mkpath(Pad("KUF_Spel 1/diep"));
+        });
+        const Schrijven::Map bieb = Schrijven::Map::Open(m_map.path());
+        QString tekst;
+        try {
+            Schrijven::DealMap deal(bieb, "KUF_Spel 1");
+            deal.Zet("KUF_Spel 1 aftarpel.txt", "nieuw");
+            deal.Bewaar(false);
+        } catch (const VbFout& f) {
+            QCOMPARE(f.Nummer, int(FoutNr::ToegangGeweigerd));
+            tekst = f.Tekst;
+        }
+        QVERIFY2(tekst.contains("diep") && tekst.contains("KUF_Spel 1 hersteld"), qPrintable(tekst));
+        QCOMPARE(LeesBestand(Pad("KUF_Spel 1/KUF_Spel 1 aftarpel.txt")), QByteArray("nieuw"));
+        QCOMPARE(LeesBestand(Pad("KUF_Spel 1/KUF_Spel 1 vraag.txt")), QByteArray("oud"));
+        QCOMPARE(LeesBestand(Pad("KUF_Spel 1 hersteld/" + diep + "/x.txt")), QByteArray("x"));
+        QVERIFY(!HeeftTijdelijk(m_map.path()));
+        QCOMPARE(Schrijven::NeemHersteld(), QStringList{"KUF_Spel 1 hersteld"});
+    }
+
+    void opExfat()
+    {
+        // The sticks' own file system, where the machine can make one: the name that
+        // stands is kept whatever case the library gives, a replace carries what the
+        // user kept, and the rename, which needs hard links, refuses whole.
+        const Exfat stick(Pad("stick"), m_map.filePath("../" + QFileInfo(m_map.path()).fileName() + ".exfat"));
+        const auto weg = qScopeGuard([&] { QFile::remove(m_map.filePath("../" + QFileInfo(m_map.path()).fileName() + ".exfat")); });
+        if (!stick.gelukt) QSKIP("no exFAT file system can be made here");
+        SchrijfBestand(Pad("stick/SPEL 5/SPEL 5 vraag.txt"), "oude vraag");
+        SchrijfBestand(Pad("stick/SPEL 5/SPEL 5 extra.txt"), "extra");
+        SchrijfBestand(Pad("stick/SPEL 5/.mijn notities"), "notities");
+        SchrijfBestand(Pad("stick/SPEL 5/plaatjes/p1.txt"), "p1");
+        SchrijfBestand(Pad("stick/INFO.TXT"), "oud");
+        const Schrijven::Map usb = Schrijven::Map::Open(stick.map);
+        {
+            Schrijven::DealMap deal(usb, "Spel 5");
+            QCOMPARE(deal.Naam(), QStringLiteral("SPEL 5"));
+            deal.Zet("Spel 5 vraag.txt", "nieuwe vraag");
+            deal.Zet("Spel 5 aftarpel.txt", "slagen");
+            deal.Bewaar(false);
+        }
+        Schrijven::SchrijfBestand(usb, "info.txt", "nieuw");
+        QCOMPARE(Inhoud(stick.map), (QMap<QString, QByteArray>{{"INFO.TXT", "nieuw"},
+                                                               {"SPEL 5", "/"},
+                                                               {"SPEL 5/.mijn notities", "notities"},
+                                                               {"SPEL 5/SPEL 5 extra.txt", "extra"},
+                                                               {"SPEL 5/SPEL 5 vraag.txt", "nieuwe vraag"},
+                                                               {"SPEL 5/Spel 5 aftarpel.txt", "slagen"},
+                                                               {"SPEL 5/plaatjes", "/"},
+                                                               {"SPEL 5/plaatjes/p1.txt", "p1"}}));
+        const QMap<QString, QByteArray> voor = Inhoud(stick.map);
+        QCOMPARE(FoutVan([&] { Schrijven::HernoemMap(usb, "SPEL 5", "Spel 6", [](const QString& n) { return n + "6"; }); }),
+                 FoutNr::ToegangGeweigerd);
+        QCOMPARE(Inhoud(stick.map), voor);
     }
 
     void dealMapGedood_data()
