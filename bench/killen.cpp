@@ -7,10 +7,11 @@
 // it writes into, that no temporary is left.
 //
 //   bench_killen [--rondes 50] [--deals 30] [--soort export,import,hernoem]
-//                [--zonder-wissel] [--merk-leeg]
+//                [--zonder-wissel] [--zonder-vlaggen] [--merk-leeg]
 //
 // --zonder-wissel takes the way of a file system that cannot exchange two folders
-// (the old deal steps aside under a mark). --merk-leeg empties every mark a kill
+// (the old deal steps aside under a mark); --zonder-vlaggen that of one with no
+// rename flags and no hard links at all (exFAT: a rename copies). --merk-leeg empties every mark a kill
 // left, as a pulled stick may: a deal put aside must then come back under a
 // recovered name, whole ("hersteld"), never be lost.
 //
@@ -159,6 +160,10 @@ int Kind(const QString& soort, const QString& map)
     ZetProgrammaKlaar();
     Padnamen::ZetProgrammaMap(map);
     if (qEnvironmentVariableIsSet("KILLEN_ZONDER_WISSEL")) Schrijven::ZetZonderWissel(true);
+    if (qEnvironmentVariableIsSet("KILLEN_ZONDER_VLAGGEN")) {
+        Schrijven::ZetZonderWissel(true);
+        Schrijven::ZetZonderVlaggen(true);
+    }
     Schijven::ZetBronnen(QDir(map).filePath(QStringLiteral("mounts")), QDir(map).filePath(QStringLiteral("block")),
                          QDir(map).filePath(QStringLiteral("by-label")));
     if (soort == QLatin1String("veeg")) {
@@ -311,9 +316,11 @@ int main(int argc, char** argv)
     opties.addOption({QStringLiteral("soort"), QStringLiteral("export,import,hernoem"), QStringLiteral("lijst"),
                       QStringLiteral("export,import,hernoem")});
     opties.addOption({QStringLiteral("zonder-wissel"), QStringLiteral("the way without an exchange")});
+    opties.addOption({QStringLiteral("zonder-vlaggen"), QStringLiteral("the way without rename flags or hard links")});
     opties.addOption({QStringLiteral("merk-leeg"), QStringLiteral("empty the marks a kill left")});
     opties.process(app);
     if (opties.isSet(QStringLiteral("zonder-wissel"))) qputenv("KILLEN_ZONDER_WISSEL", "1");
+    if (opties.isSet(QStringLiteral("zonder-vlaggen"))) qputenv("KILLEN_ZONDER_VLAGGEN", "1");
     const bool merkLeeg = opties.isSet(QStringLiteral("merk-leeg"));
     const int rondes = std::max(1, opties.value(QStringLiteral("rondes")).toInt());
     const int deals = std::max(2, opties.value(QStringLiteral("deals")).toInt());

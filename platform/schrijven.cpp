@@ -4,10 +4,12 @@
 #include "padnamen.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -491,16 +493,71 @@ void Map::Wis(const QString& naam) const
 namespace {
 
 // The names a folder put aside was marked with, those a deal can stand under.
-QList<QByteArray> Merk(int ouder, const QByteArray& opzij)
+// The lines of a mark: the names of what takes the folder's place, and after them
+// "/<old>/<new>" for a file that went along as a copy under a new name.
+QList<QByteArray> MerkRegels(int ouder, const QByteArray& opzij)
 {
     const Handvat merk(::openat(ouder, (opzij + MerkEinde).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (merk.fd < 0) return {};
+    QByteArray inhoud;
     char buf[4096];
-    const ssize_t n = ::read(merk.fd, buf, sizeof buf);
+    for (;;) {
+        const ssize_t n = ::read(merk.fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || inhoud.size() > (1 << 20)) break;
+        inhoud.append(buf, n);
+    }
+    return inhoud.split('\n');
+}
+
+bool IsEntry(const QByteArray& naam)
+{
+    return !naam.isEmpty() && !naam.contains('/') && !naam.startsWith('.') && naam != "..";
+}
+
+QList<QByteArray> Merk(int ouder, const QByteArray& opzij)
+{
     QList<QByteArray> namen;
-    for (const QByteArray& naam : QByteArray(buf, n > 0 ? n : 0).split('\n'))
-        if (!naam.isEmpty() && !naam.contains('/') && !naam.startsWith('.') && naam != "..") namen << naam;
+    for (const QByteArray& naam : MerkRegels(ouder, opzij))
+        if (IsEntry(naam)) namen << naam;
     return namen;
+}
+
+// The copies of a mark: the old name of each file and the name its copy took.
+QHash<QByteArray, QByteArray> MerkKopieen(int ouder, const QByteArray& opzij)
+{
+    QHash<QByteArray, QByteArray> kopieen;
+    for (const QByteArray& regel : MerkRegels(ouder, opzij)) {
+        if (!regel.startsWith('/')) continue;
+        const QList<QByteArray> delen = regel.mid(1).split('/');
+        if (delen.size() == 2 && !delen[0].isEmpty() && !delen[1].isEmpty() && delen[0] != "." &&
+            delen[0] != ".." && delen[1] != "." && delen[1] != "..")
+            kopieen.insert(delen[0], delen[1]);
+    }
+    return kopieen;
+}
+
+// Whether two entries are plain files with the same bytes.
+bool ZelfdeBytes(int mapA, const QByteArray& a, int mapB, const QByteArray& b)
+{
+    const Handvat fa(::openat(mapA, a.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const Handvat fb(::openat(mapB, b.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat sa {}, sb {};
+    if (fa.fd < 0 || fb.fd < 0 || ::fstat(fa.fd, &sa) != 0 || ::fstat(fb.fd, &sb) != 0) return false;
+    if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size) return false;
+    char ba[64 * 1024], bb[64 * 1024];
+    for (off_t rest = sa.st_size; rest > 0;) {
+        const ssize_t n = ::read(fa.fd, ba, size_t(std::min<off_t>(rest, sizeof ba)));
+        if (n <= 0) return false;
+        for (ssize_t gelezen = 0; gelezen < n;) {
+            const ssize_t m = ::read(fb.fd, bb + gelezen, size_t(n - gelezen));
+            if (m <= 0) return false;
+            gelezen += m;
+        }
+        if (std::memcmp(ba, bb, size_t(n)) != 0) return false;
+        rest -= n;
+    }
+    return true;
 }
 
 bool Bestaat(int map, const QByteArray& naam)
@@ -555,6 +612,7 @@ Achter Afmaken(const Map& ouder, const QByteArray& opzij)
     const int o = ouder.Fd();
     const QByteArray merk = opzij + MerkEinde;
     const QList<QByteArray> namen = Merk(o, opzij);
+    const QHash<QByteArray, QByteArray> kopieen = MerkKopieen(o, opzij);
     const Handvat d(::openat(o, opzij.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     Achter achter;
     if (d.fd >= 0) {
@@ -586,7 +644,11 @@ Achter Afmaken(const Map& ouder, const QByteArray& opzij)
             Doorloop(d.fd, [&](const QByteArray& b) {
                 struct stat st {};
                 if (::fstatat(d.fd, b.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
-                const bool zelfde = bestanden.contains({quint64(st.st_dev), quint64(st.st_ino)});
+                // A file that went along as a copy goes once the copy stands whole
+                // under its new name in another deal than its own.
+                const bool zelfde = bestanden.contains({quint64(st.st_dev), quint64(st.st_ino)}) ||
+                                    (doel != namen.first() && kopieen.contains(b) &&
+                                     ZelfdeBytes(d.fd, b, t.fd, kopieen.value(b)));
                 if (zelfde || daar.contains(VanBytes(b).toCaseFolded()) || IsTijdelijkeNaam(b)) {
                     if (!WisAlles(d.fd, b)) achter.namen << VanBytes(b);
                 } else if (!HernoemNieuw(d.fd, b, t.fd, b)) {
@@ -645,7 +707,8 @@ QStringList NeemHersteld()
     return namen;
 }
 
-QByteArray ZetOpzij(const Map& ouder, const QString& naam, const QStringList& namen)
+QByteArray ZetOpzij(const Map& ouder, const QString& naam, const QStringList& namen,
+                    const QList<QPair<QString, QString>>& kopieen)
 {
     const QString pad = ouder.PadVan(naam);
     ControleerNaam(naam, ouder.Pad());
@@ -654,6 +717,11 @@ QByteArray ZetOpzij(const Map& ouder, const QString& naam, const QStringList& na
     const QByteArray merk = opzij + MerkEinde;
     QByteArray inhoud;
     for (const QString& m : namen) inhoud += NaarBytes(m) + '\n';
+    for (const auto& [van, naar] : kopieen) {
+        ControleerNaam(van, pad);
+        ControleerNaam(naar, pad);
+        inhoud += '/' + NaarBytes(van) + '/' + NaarBytes(naar) + '\n';
+    }
     Levend().insert(opzij);
     Levend().insert(merk);
     const auto weg = [&] {
@@ -1123,6 +1191,9 @@ void HernoemMap(const Map& ouder, const QString& oud, const QString& nieuw,
         return c != 0 ? c < 0 : a < b;
     });
 
+    // The files that went along as copies, where no hard link could be made: the
+    // mark names them, so that their old names go once the renamed deal stands.
+    QList<QPair<QString, QString>> gekopieerd;
     const QByteArray tijdelijk = NieuweTijdelijkeNaam();
     if (::mkdirat(ouder.Fd(), tijdelijk.constData(), 0777) != 0) Weiger(nieuwPad);
     ouder.Eigen();
@@ -1139,13 +1210,26 @@ void HernoemMap(const Map& ouder, const QString& oud, const QString& nieuw,
             ControleerNaam(naar, nieuwPad);
             for (const QString& g : genomen)
                 if (g.compare(naar, Qt::CaseInsensitive) == 0) Gooi(58, QStringLiteral("File already exists: %1").arg(pad));
-            if (::linkat(deal.Fd(), NaarBytes(naam).constData(), werk.Fd(), NaarBytes(naar).constData(), 0) != 0) {
+            const bool gelinkt =
+                ZonderVlaggen() ? (errno = EPERM, false)
+                                : ::linkat(deal.Fd(), NaarBytes(naam).constData(), werk.Fd(), NaarBytes(naar).constData(), 0) == 0;
+            if (!gelinkt) {
                 if (errno == EEXIST) Gooi(58, QStringLiteral("File already exists: %1").arg(pad));
-                Weiger(deal.PadVan(naam));
+                // A file system without hard links (FAT, exFAT) gets a copy with the
+                // file's mode; the old folder still holds the deal until the copy stands.
+                if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK && errno != EXDEV)
+                    Weiger(deal.PadVan(naam));
+                struct stat st {};
+                if (::fstatat(deal.Fd(), NaarBytes(naam).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                    Weiger(deal.PadVan(naam));
+                KopieerBestand(werk, deal, naam, naar, st.st_mode & 07777, pad);
+                gekopieerd.append({naam, naar});
             }
             genomen << naar;
         }
-        if (!SpoelMap(werk.Fd()) || !SpoelMap(ouder.Fd())) GooiSchrijf(errno, nieuwPad);
+        // Copies are on the disk with the folder; links were there already.
+        if (!(gekopieerd.isEmpty() ? SpoelMap(werk.Fd()) : SpoelAlles(werk.Fd())) || !SpoelMap(ouder.Fd()))
+            GooiSchrijf(errno, nieuwPad);
     } catch (...) {
         // Only links of our own were made: the deal is untouched.
         terug();
@@ -1156,7 +1240,7 @@ void HernoemMap(const Map& ouder, const QString& oud, const QString& nieuw,
     // folder back.
     QByteArray opzij;
     try {
-        opzij = ZetOpzij(ouder, oud, {oud, nieuw});
+        opzij = ZetOpzij(ouder, oud, {oud, nieuw}, gekopieerd);
     } catch (...) {
         terug();
         throw;
@@ -1179,7 +1263,8 @@ void HernoemMap(const Map& ouder, const QString& oud, const QString& nieuw,
         }
     }
     Stap("hernoemd");
-    // The old names are links to the deal's own files and go with the old folder.
+    // The old names are links to the deal's own files, or their copies, and go with
+    // the old folder.
     const Rest achter = RondAf(ouder, opzij);
     if (!achter.namen.isEmpty())
         Gooi(FoutNr::ToegangGeweigerd,

@@ -92,7 +92,8 @@ public:
 private:
     friend QStringList RuimOp(const Map& map);
     friend Rest RondAf(const Map& ouder, const QByteArray& opzij);
-    friend QByteArray ZetOpzij(const Map& ouder, const QString& naam, const QStringList& namen);
+    friend QByteArray ZetOpzij(const Map& ouder, const QString& naam, const QStringList& namen,
+                               const QList<QPair<QString, QString>>& kopieen);
     friend void HernoemMap(const Map& ouder, const QString& oud, const QString& nieuw,
                            const std::function<QString(const QString&)>& bestandsNaam);
     friend class Bestand;
@@ -129,8 +130,11 @@ QStringList NeemHersteld();
 // holding it are on the disk before the step, the folder again after it. Until
 // RondAf a kill is mended by the next sweep: when none of the names stands the
 // folder goes back under its own, else it is finished as RondAf does. Throws 75
-// when it cannot (61 when the disk is full), the folder where it was.
-QByteArray ZetOpzij(const Map& ouder, const QString& naam, const QStringList& namen);
+// when it cannot (61 when the disk is full), the folder where it was. `kopieen`
+// names files of it that went along as copies (old name, new name): each old one
+// goes once its copy stands with the same bytes in the deal that took its place.
+QByteArray ZetOpzij(const Map& ouder, const QString& naam, const QStringList& namen,
+                    const QList<QPair<QString, QString>>& kopieen = {});
 // Finishes a folder put aside once its replacement stands: what it holds moves
 // into the first of its names that stands (an entry of the same file, or of the
 // same name in any letter case, there wins) and the folder goes. When none stands
@@ -229,7 +233,8 @@ private:
 
 // A deal folder renamed with its files: folder `oud` of `ouder` becomes `nieuw`,
 // each plain file of it taking the name `bestandsNaam` gives. The renamed folder is
-// built beside the old one from links to the same files; then the old folder is
+// built beside the old one from links to the same files (copies of them where the
+// file system has no hard links, flushed before the next step); then the old folder is
 // put aside (ZetOpzij) and the new one takes its name, and what else the old one
 // held (hidden entries, folders, links) follows it. A kill, or a file that cannot
 // go along, leaves the deal as it was or renamed, never half and never twice.
@@ -247,7 +252,7 @@ void ZetStapHaak(std::function<void(const char* stap)> haak);
 // Tests take the way of a file system that cannot exchange two folders.
 void ZetZonderWissel(bool aan);
 // Tests take the way of a file system that knows no rename flags at all (exFAT
-// through FUSE): no exchange, and no kernel refusal to replace.
+// through FUSE): no exchange, no kernel refusal to replace, and no hard links.
 void ZetZonderVlaggen(bool aan);
 
 } // namespace Schrijven

@@ -656,6 +656,36 @@ private slots:
         QCOMPARE(Inhoud(m_map.path()), verwacht);
     }
 
+    void hernoemd_data()
+    {
+        QTest::addColumn<int>("weg");
+        QTest::newRow("links") << 0;
+        QTest::newRow("moved aside") << 1;
+        QTest::newRow("no hard links, copies") << 2;
+    }
+
+    void hernoemd()
+    {
+        // Every way renames the deal whole: its files with their bytes and modes, and
+        // what else the user kept in it.
+        QFETCH(int, weg);
+        ZetWeg(weg);
+        SchrijfBestand(Pad("Spel 003/Spel 003 aftarpel.txt"), "slagen");
+        SchrijfBestand(Pad("Spel 003/Spel 003 vraag.txt"), "vraag");
+        SchrijfBestand(Pad("Spel 003/.mijn notities"), "notities");
+        SchrijfBestand(Pad("Spel 003/plaatjes/p1.txt"), "p1");
+        QVERIFY(QFile::setPermissions(Pad("Spel 003/Spel 003 vraag.txt"), QFile::ReadOwner | QFile::ReadGroup));
+        const Schrijven::Map bieb = Schrijven::Map::Open(m_map.path());
+        Schrijven::HernoemMap(bieb, "Spel 003", "Spel 004", [](const QString& n) { return QString(n).replace("003", "004"); });
+        QCOMPARE(Inhoud(m_map.path()), (QMap<QString, QByteArray>{{"Spel 004", "/"},
+                                                                  {"Spel 004/Spel 004 aftarpel.txt", "slagen"},
+                                                                  {"Spel 004/Spel 004 vraag.txt", "vraag"},
+                                                                  {"Spel 004/.mijn notities", "notities"},
+                                                                  {"Spel 004/plaatjes", "/"},
+                                                                  {"Spel 004/plaatjes/p1.txt", "p1"}}));
+        QCOMPARE(Modus(Pad("Spel 004/Spel 004 vraag.txt")), mode_t(0440));
+    }
+
     void dealMapRestGemeld()
     {
         // What the old folder put aside still holds once the new deal stands and
@@ -693,7 +723,7 @@ private slots:
     {
         // The sticks' own file system, where the machine can make one: the name that
         // stands is kept whatever case the library gives, a replace carries what the
-        // user kept, and the rename, which needs hard links, refuses whole.
+        // user kept, and the rename, with no hard links there, copies the files.
         const Exfat stick(Pad("stick"), m_map.filePath("../" + QFileInfo(m_map.path()).fileName() + ".exfat"));
         const auto weg = qScopeGuard([&] { QFile::remove(m_map.filePath("../" + QFileInfo(m_map.path()).fileName() + ".exfat")); });
         if (!stick.gelukt) QSKIP("no exFAT file system can be made here");
@@ -719,10 +749,15 @@ private slots:
                                                                {"SPEL 5/Spel 5 aftarpel.txt", "slagen"},
                                                                {"SPEL 5/plaatjes", "/"},
                                                                {"SPEL 5/plaatjes/p1.txt", "p1"}}));
-        const QMap<QString, QByteArray> voor = Inhoud(stick.map);
-        QCOMPARE(FoutVan([&] { Schrijven::HernoemMap(usb, "SPEL 5", "Spel 6", [](const QString& n) { return n + "6"; }); }),
-                 FoutNr::ToegangGeweigerd);
-        QCOMPARE(Inhoud(stick.map), voor);
+        Schrijven::HernoemMap(usb, "SPEL 5", "Spel 6", [](const QString& n) { return QString(n).replace("5", "6"); });
+        QCOMPARE(Inhoud(stick.map), (QMap<QString, QByteArray>{{"INFO.TXT", "nieuw"},
+                                                               {"Spel 6", "/"},
+                                                               {"Spel 6/.mijn notities", "notities"},
+                                                               {"Spel 6/SPEL 6 extra.txt", "extra"},
+                                                               {"Spel 6/SPEL 6 vraag.txt", "nieuwe vraag"},
+                                                               {"Spel 6/Spel 6 aftarpel.txt", "slagen"},
+                                                               {"Spel 6/plaatjes", "/"},
+                                                               {"Spel 6/plaatjes/p1.txt", "p1"}}));
     }
 
     void dealMapGedood_data()
