@@ -12,6 +12,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -535,6 +537,15 @@ QHash<QByteArray, QByteArray> MerkKopieen(int ouder, const QByteArray& opzij)
             kopieen.insert(delen[0], delen[1]);
     }
     return kopieen;
+}
+
+// Whether a file is immutable or append-only: it cannot leave its folder, so no
+// copy stands in for it.
+bool IsVastgezet(int map, const QByteArray& naam)
+{
+    const Handvat f(::openat(map, naam.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    int vlaggen = 0;
+    return f.fd >= 0 && ::ioctl(f.fd, FS_IOC_GETFLAGS, &vlaggen) == 0 && (vlaggen & (FS_IMMUTABLE_FL | FS_APPEND_FL));
 }
 
 // Whether two entries are plain files with the same bytes.
@@ -1217,7 +1228,8 @@ void HernoemMap(const Map& ouder, const QString& oud, const QString& nieuw,
                 if (errno == EEXIST) Gooi(58, QStringLiteral("File already exists: %1").arg(pad));
                 // A file system without hard links (FAT, exFAT) gets a copy with the
                 // file's mode; the old folder still holds the deal until the copy stands.
-                if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK && errno != EXDEV)
+                if ((errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK && errno != EXDEV) ||
+                    IsVastgezet(deal.Fd(), NaarBytes(naam)))
                     Weiger(deal.PadVan(naam));
                 struct stat st {};
                 if (::fstatat(deal.Fd(), NaarBytes(naam).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
