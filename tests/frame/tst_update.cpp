@@ -790,9 +790,24 @@ private slots:
         QCOMPARE(FoutInfo.FoutNummer, 53.0);
         QCOMPARE(o.berichten, QStringList{LeesResString(66)});
         QCOMPARE(o.eindes, 0);
-        auto* fout = qobject_cast<frmTarpel08*>(Vensters::Geladen(QStringLiteral("frmTarpel08")));
+        QPointer<frmTarpel08> fout = qobject_cast<frmTarpel08*>(Vensters::Geladen(QStringLiteral("frmTarpel08")));
         QVERIFY(fout);
         QCOMPARE(fout->lblWatWaar[3]->Caption(), MetRegels(LeesResString(89)));
+
+        // A while after the report came up the user goes back to the main window: the
+        // report still stands seconds later, and the program runs, until the user
+        // closes it. (A click within a second of the program's own request of the
+        // main window would count as that request carried out late.)
+        QVERIFY(TestHulp::WachtTotActief(fout));
+        QTest::qWait(1100);
+        TestHulp::KlikAlsGebruiker(f, QPoint(4, 4));
+        QTRY_VERIFY(f->isActiveWindow());
+        QDeadlineTimer tijd(2000);
+        while (!tijd.hasExpired() && fout && fout->isVisible() && o.eindes == 0) QTest::qWait(50);
+        QVERIFY(fout && fout->isVisible());
+        QCOMPARE(o.eindes, 0);
+        fout->close();
+        QCOMPARE(o.eindes, 1);
     }
 
     // An error while the site could not be reached shows the offline texts.
