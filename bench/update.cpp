@@ -22,6 +22,7 @@
 
 #include "bas_aftarpel.h"
 #include "benchhulp.h"
+#include "fout.h"
 #include "frmtarpel01.h"
 #include "handtekening.h"
 #include "netwerk.h"
@@ -309,6 +310,15 @@ int main(int argc, char** argv)
             if (!gehaald) {
                 std::fprintf(stderr, "the installer was not fetched\n");
                 return 1;
+            }
+            // The program ends once it starts the installer, so its checked copy never
+            // waits for a second download: here the start, outside the time, lets it
+            // go (these bytes are no program, so nothing runs).
+            if (metVoortgang) {
+                try {
+                    Update::StartInstallatie();
+                } catch (const VbFout&) {
+                }
             }
         }
     }

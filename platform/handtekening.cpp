@@ -183,7 +183,7 @@ bool Kopie::IsEcht(QByteArrayView handtekening, QByteArrayView sleutel) const
     if (m_fd < 0 || ::fstat(m_fd, &st) != 0) return false;
     if (st.st_size == 0) return Handtekening::IsEcht({}, handtekening, sleutel);
     // Mapped, not copied again: sealed, it cannot shrink under the mapping.
-    void* kaart = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, m_fd, 0);
+    void* kaart = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, m_fd, 0);
     if (kaart == MAP_FAILED) return false;
     const bool echt = Handtekening::IsEcht(QByteArrayView(static_cast<const char*>(kaart), qsizetype(st.st_size)),
                                            handtekening, sleutel);
