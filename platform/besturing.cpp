@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
 #include <QTextBlock>
 #include <algorithm>
@@ -447,6 +448,18 @@ void VbScroll::ZetValue(int v)
 {
     if (v == value()) return;
     setValue(v);
+}
+
+void VbScroll::paintEvent(QPaintEvent* e)
+{
+    QScrollBar::paintEvent(e);
+    // The style draws no mark on a focused scroll bar: a keyboard user sees it here.
+    if (!hasFocus()) return;
+    QStyleOptionFocusRect optie;
+    optie.initFrom(this);
+    optie.rect = rect().adjusted(1, 1, -1, -1);
+    QPainter p(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &optie, &p, this);
 }
 
 void VbScroll::ZetMin(int v) { setMinimum(v); }

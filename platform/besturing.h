@@ -214,6 +214,9 @@ public:
     void ZetMax(int v);
 signals:
     void Change();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // The hidden folder list: the immediate subfolders of Path, as full paths, in

@@ -508,6 +508,22 @@ private slots:
         QCOMPARE(wijziging.count(), 4);
     }
 
+    void schuifbalkToontFocus()
+    {
+        // A keyboard user sees which bar the arrows step: focused, it looks other.
+        TabVenster v;
+        v.show();
+        v.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&v));
+        Lid::SetFocus(v.cmdFocus);
+        for (int i = 0; i < 10 && !v.balk->hasFocus(); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(v.balk->hasFocus());
+        const QImage met = v.balk->grab().toImage();
+        Lid::SetFocus(v.cmdFocus);
+        QTRY_VERIFY(!v.balk->hasFocus());
+        QVERIFY(v.balk->grab().toImage() != met);
+    }
+
     void focusOpVerborgenBesturing()
     {
         Venster v;
