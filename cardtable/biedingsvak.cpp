@@ -1,43 +1,30 @@
 #include "biedingsvak.h"
 
 #include "formulier.h"
+#include "regels.h"
 
 namespace Kaarten {
-
-namespace {
-
-VbLabel* Opschrift(Formulier& frm, QWidget* ouder, const QString& naam, int index, double l, double t, double w,
-                   double h, const QString& caption)
-{
-    auto* c = frm.Maak<VbLabel>(ouder, naam, index, l, t, w, h);
-    c->setWordWrap(false);
-    c->ZetCaption(caption);
-    return c;
-}
-
-} // namespace
 
 void MaakBiedingsvak(Formulier& frm, VbFrame* kader, const std::array<double, 4>& kolom, const QString& bod,
                      const QString& noot)
 {
     const QString verdana = QStringLiteral("Verdana");
-    const char* const winden[4] = {"N", "O", "Z", "W"};
     const char* const woorden[4] = {"Noord", "Oost", "Zuid", "West"};
     for (int k = 0; k < 4; ++k) {
-        auto* kop = Opschrift(frm, kader, QStringLiteral("lblBieding"), k, kolom[k], 210, 840, 285,
-                              QLatin1String(woorden[k]));
+        auto* kop = frm.MaakOpschrift(kader, QStringLiteral("lblBieding"), k, kolom[k], 210, 840, 285,
+                                      QLatin1String(woorden[k]));
         kop->ZetLettertype(verdana, 12, true);
         // A head takes the width of its word, whatever the column's width.
         kop->ZetAutoSize(true);
     }
     for (int i = 0; i <= 8; ++i) {
         const double top = 570 + 270 * i;
-        auto* num = Opschrift(frm, kader, QStringLiteral("lblNum"), i, 150, top, 255, 270,
-                              QString::number(i + 1) + u':');
+        auto* num = frm.MaakOpschrift(kader, QStringLiteral("lblNum"), i, 150, top, 255, 270,
+                                      QString::number(i + 1) + u':');
         num->ZetLettertype(verdana, 12);
         for (int k = 0; k < 4; ++k) {
-            const QString w = QLatin1String(winden[k]);
-            auto* b = Opschrift(frm, kader, QStringLiteral("lblB") + w, i, kolom[k], top, 180, 270, bod);
+            const QString w = WindLetter(k + 1);
+            auto* b = frm.MaakOpschrift(kader, QStringLiteral("lblB") + w, i, kolom[k], top, 180, 270, bod);
             b->ZetLettertype(verdana, 12);
             b->ZetAutoSize(true);
             b->hide();
@@ -48,7 +35,7 @@ void MaakBiedingsvak(Formulier& frm, VbFrame* kader, const std::array<double, 4>
             sym->ZetBorderStyle(0);
             sym->ZetAutoSize(true);
             sym->hide();
-            auto* a = Opschrift(frm, kader, QStringLiteral("lblA") + w, i, kolom[k] + 450, top + 60, 180, 195, noot);
+            auto* a = frm.MaakOpschrift(kader, QStringLiteral("lblA") + w, i, kolom[k] + 450, top + 60, 180, 195, noot);
             a->ZetAutoSize(true);
             a->hide();
         }

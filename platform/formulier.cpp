@@ -545,6 +545,15 @@ VbList* Formulier::VerborgenLijst(const QString& naam, int index, bool gesorteer
     return l;
 }
 
+VbLabel* Formulier::MaakOpschrift(QWidget* ouder, const QString& naam, int index, double l, double t, double w,
+                                  double h, const QString& caption)
+{
+    auto* c = Maak<VbLabel>(ouder, naam, index, l, t, w, h);
+    c->setWordWrap(false);
+    c->ZetCaption(caption);
+    return c;
+}
+
 VbButton* Formulier::MaakFocusKnop(double l, double t, double w, double h)
 {
     auto* knop = Maak<VbButton>(this, QStringLiteral("cmdFocus"), l, t, w, h);

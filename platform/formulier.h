@@ -55,6 +55,10 @@ public:
         return c;
     }
 
+    // A label on one line (no word wrap) with its caption, made as Maak makes one.
+    VbLabel* MaakOpschrift(QWidget* ouder, const QString& naam, int index, double l, double t, double w, double h,
+                           const QString& caption = {});
+
     // The off-screen button `cmdFocus` that takes the focus after an action. It
     // is out of the Tab chain: Tab walks the visible controls, and from the
     // button on to the control after it in the chain.

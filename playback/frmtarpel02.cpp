@@ -30,15 +30,6 @@ void ZetAchtergrond(QWidget* w, const QColor& kleur)
     w->setAutoFillBackground(true);
 }
 
-VbLabel* Opschrift(Formulier* frm, QWidget* ouder, const QString& naam, int index, double l, double t, double w,
-                   double h, const QString& caption)
-{
-    auto* c = frm->Maak<VbLabel>(ouder, naam, index, l, t, w, h);
-    c->setWordWrap(false);
-    c->ZetCaption(caption);
-    return c;
-}
-
 } // namespace
 
 frmTarpel02::frmTarpel02() : Formulier(QStringLiteral("frmTarpel02"))
@@ -101,8 +92,8 @@ void frmTarpel02::MaakBesturingen()
     fraSlagen->hide();
     const double slagKolom[4] = {900, 2100, 3300, 4500};
     for (int k = 0; k < 4; ++k) {
-        auto* kop = Opschrift(this, fraSlagen, QStringLiteral("lblWind"), k, slagKolom[k], 90, 885, 225,
-                              LeesResString(19 + k));
+        auto* kop = MaakOpschrift(fraSlagen, QStringLiteral("lblWind"), k, slagKolom[k], 90, 885, 225,
+                                  LeesResString(19 + k));
         kop->ZetLettertype(QStringLiteral("Verdana"), 8.25, true);
         kop->ZetBorderStyle(1);
         kop->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -113,8 +104,8 @@ void frmTarpel02::MaakBesturingen()
     const char* const celLabels[4] = {"lblN", "lblO", "lblZ", "lblW"};
     for (int r = 1; r <= 13; ++r) {
         const bool breed = r >= 10;
-        auto* slag = Opschrift(this, fraSlagen, QStringLiteral("lblSlag"), r, breed ? 90 : 150, labelTop[r - 1],
-                               breed ? 780 : 720, breed ? 210 : 225, QStringLiteral("Slag %1:").arg(r));
+        auto* slag = MaakOpschrift(fraSlagen, QStringLiteral("lblSlag"), r, breed ? 90 : 150, labelTop[r - 1],
+                                   breed ? 780 : 720, breed ? 210 : 225, QStringLiteral("Slag %1:").arg(r));
         slag->ZetLettertype(QStringLiteral("Verdana"), 9);
         slag->setAlignment(Qt::AlignRight | Qt::AlignTop);
         slag->ZetBackColor(Wit);
@@ -123,8 +114,8 @@ void frmTarpel02::MaakBesturingen()
             auto* cel = Maak<VbPicture>(fraSlagen, QLatin1String(celPlaatjes[k]), r, slagKolom[k],
                                         390 + 260 * (r - 1), 210, 210);
             cel->hide();
-            auto* woord = Opschrift(this, fraSlagen, QLatin1String(celLabels[k]), r, slagKolom[k] + 270,
-                                    labelTop[r - 1], 180, 225, QString());
+            auto* woord = MaakOpschrift(fraSlagen, QLatin1String(celLabels[k]), r, slagKolom[k] + 270,
+                                        labelTop[r - 1], 180, 225, QString());
             woord->ZetLettertype(QStringLiteral("Verdana"), 9);
             woord->ZetAutoSize(true);
             woord->hide();
@@ -142,33 +133,33 @@ void frmTarpel02::MaakBesturingen()
 
     // ---- counters, deal number, contract and lead headers
     for (int k = 0; k < 2; ++k) {
-        auto* t = Opschrift(this, picBack, QStringLiteral("lblToonSlagen"), k, 300, 2040 + 323 * k, 1680, 195,
-                            k == 0 ? QStringLiteral("Slagen Noord-Zuid:") : QStringLiteral("Slagen Oost-West:"));
+        auto* t = MaakOpschrift(picBack, QStringLiteral("lblToonSlagen"), k, 300, 2040 + 323 * k, 1680, 195,
+                                k == 0 ? QStringLiteral("Slagen Noord-Zuid:") : QStringLiteral("Slagen Oost-West:"));
         t->ZetBackColor(Wit);
         if (k == 1) t->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
     for (int k = 0; k < 2; ++k) {
-        auto* t = Opschrift(this, picBack, k == 0 ? QStringLiteral("lblSlagenNZ") : QStringLiteral("lblSlagenOW"), -1,
-                            2012, 2040 + 323 * k, 165, 225, QStringLiteral("0"));
+        auto* t = MaakOpschrift(picBack, k == 0 ? QStringLiteral("lblSlagenNZ") : QStringLiteral("lblSlagenOW"), -1,
+                                2012, 2040 + 323 * k, 165, 225, QStringLiteral("0"));
         t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         t->ZetBackColor(Wit);
     }
-    auto* spel = Opschrift(this, picBack, QStringLiteral("lblSpel"), -1, 150, 480, 810, 225, QStringLiteral("Spel:"));
+    auto* spel = MaakOpschrift(picBack, QStringLiteral("lblSpel"), -1, 150, 480, 810, 225, QStringLiteral("Spel:"));
     spel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     spel->ZetBackColor(Wit);
-    auto* nummer = Opschrift(this, picBack, QStringLiteral("lblNummer"), -1, 1024, 300, 1005, 645, QString());
+    auto* nummer = MaakOpschrift(picBack, QStringLiteral("lblNummer"), -1, 1024, 300, 1005, 645, QString());
     nummer->ZetLettertype(QStringLiteral("Verdana"), 24);
     nummer->ZetBorderStyle(1);
     nummer->setAlignment(Qt::AlignCenter);
     nummer->ZetBackColor(Wit);
     for (int k = 0; k < 2; ++k) {
-        auto* info = Opschrift(this, picBack, QStringLiteral("lblInfo"), k, 150, 1200 + 330 * k, 810, 195,
-                               k == 0 ? QStringLiteral("Contract:") : QStringLiteral("Uitkomst:"));
+        auto* info = MaakOpschrift(picBack, QStringLiteral("lblInfo"), k, 150, 1200 + 330 * k, 810, 195,
+                                   k == 0 ? QStringLiteral("Contract:") : QStringLiteral("Uitkomst:"));
         info->ZetBackColor(Wit);
         info->ZetAutoSize(true);
     }
     for (const char* n : {"lblContractWie", "lblUitkomstWind", "lblUitkomstKaart"}) {
-        auto* t = Opschrift(this, picBack, QLatin1String(n), -1, 1000, 1200, 600, 285, zes);
+        auto* t = MaakOpschrift(picBack, QLatin1String(n), -1, 1000, 1200, 600, 285, zes);
         t->ZetLettertype(QStringLiteral("Verdana"), 12);
         // On the cloth itself, so the blank design caption shows nothing.
         t->ZetForeColor(Wit);
@@ -197,7 +188,7 @@ void frmTarpel02::MaakBesturingen()
 
     picSnelheid = Maak<VbPicture>(this, QStringLiteral("picSnelheid"), 13447, 10400, 4065, 585);
     picSnelheid->ZetBorderStyle(1);
-    lblSnelHeid = Opschrift(this, picSnelheid, QStringLiteral("lblSnelHeid"), -1, 1950, 180, 1410, 195, QString());
+    lblSnelHeid = MaakOpschrift(picSnelheid, QStringLiteral("lblSnelHeid"), -1, 1950, 180, 1410, 195, QString());
     lblSnelHeid->setAlignment(Qt::AlignRight | Qt::AlignTop);
     txtSnelHeid = Maak<VbTextBox>(picSnelheid, QStringLiteral("txtSnelHeid"), 3390, 150, 525, 285);
     txtSnelHeid->ZetGecentreerd(true);

@@ -75,14 +75,6 @@ QPixmap Merkteken(int soort)
     return beeld;
 }
 
-VbLabel* Opschrift(Formulier* frm, QWidget* ouder, const QString& naam, int index, double l, double t, double w,
-                   double h)
-{
-    auto* c = frm->Maak<VbLabel>(ouder, naam, index, l, t, w, h);
-    c->setWordWrap(false);
-    return c;
-}
-
 } // namespace
 
 frmTarpel05::frmTarpel05() : Formulier(QStringLiteral("frmTarpel05"))
@@ -112,7 +104,7 @@ void frmTarpel05::MaakBesturingen()
     fraSlag = Maak<VbFrame>(this, QStringLiteral("fraSlag"), 2520, 120, 5745, 6405);
     fraSlag->ZetBackColor(Wit);
     fraSlag->setEnabled(false);
-    lblSlag = Opschrift(this, fraSlag, QStringLiteral("lblSlag"), -1, 150, 360, 600, 225);
+    lblSlag = MaakOpschrift(fraSlag, QStringLiteral("lblSlag"), -1, 150, 360, 600, 225);
     lblSlag->ZetAutoSize(true);
     txtSlag = Maak<VbTextBox>(fraSlag, QStringLiteral("txtSlag"), 840, 330, 525, 285);
     txtSlag->ZetGecentreerd(true);
@@ -121,7 +113,7 @@ void frmTarpel05::MaakBesturingen()
     vscrSlag = Maak<VbScroll>(fraSlag, QStringLiteral("vscrSlag"), 1410, 270, 285, 375);
     vscrSlag->ZetMin(-1);
     vscrSlag->ZetMax(13);
-    lblUit = Opschrift(this, fraSlag, QStringLiteral("lblUit"), -1, 1920, 360, 600, 225);
+    lblUit = MaakOpschrift(fraSlag, QStringLiteral("lblUit"), -1, 1920, 360, 600, 225);
     lblUit->ZetAutoSize(true);
     const double kaartPlek[5][2] = {{0, 0}, {2040, 990}, {3990, 2130}, {2040, 3840}, {150, 2100}};
     const double nummerPlek[5][2] = {{0, 0}, {2040, 720}, {3990, 1830}, {2040, 3570}, {150, 1830}};
@@ -129,8 +121,8 @@ void frmTarpel05::MaakBesturingen()
         picKaart[s] = Maak<VbPicture>(fraSlag, QStringLiteral("picKaart"), s, kaartPlek[s][0], kaartPlek[s][1], 1560,
                                       2340);
         picKaart[s]->ZetBorderStyle(0);
-        lblKaartNummer[s] = Opschrift(this, fraSlag, QStringLiteral("lblKaartNummer"), s, nummerPlek[s][0],
-                                      nummerPlek[s][1], 1560, 225);
+        lblKaartNummer[s] = MaakOpschrift(fraSlag, QStringLiteral("lblKaartNummer"), s, nummerPlek[s][0],
+                                          nummerPlek[s][1], 1560, 225);
         lblKaartNummer[s]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
     picKaart[0] = nullptr;
@@ -149,8 +141,8 @@ void frmTarpel05::MaakBesturingen()
                                       510, 510);
         picYesNo[i]->setAlignment(Qt::AlignCenter);
         picYesNo[i]->setCursor(Qt::PointingHandCursor);
-        lblYesNo[i] = Opschrift(this, fraKaartMetTekst, QStringLiteral("lblYesNo"), i, 255 + 570 * c, 270 + 840 * r,
-                                480, 195);
+        lblYesNo[i] = MaakOpschrift(fraKaartMetTekst, QStringLiteral("lblYesNo"), i, 255 + 570 * c, 270 + 840 * r,
+                                    480, 195);
         lblYesNo[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lblYesNo[i]->ZetAutoSize(true);
     }
@@ -176,7 +168,7 @@ void frmTarpel05::MaakBesturingen()
         MaakWit(b);
         b->setEnabled(false);
     }
-    lblDezeKaart = Opschrift(this, fraKaartMetTekst, QStringLiteral("lblDezeKaart"), -1, 4500, 5910, 1200, 240);
+    lblDezeKaart = MaakOpschrift(fraKaartMetTekst, QStringLiteral("lblDezeKaart"), -1, 4500, 5910, 1200, 240);
     lblDezeKaart->ZetLettertype(QStringLiteral("Verdana"), 9.75, true);
     lblDezeKaart->ZetAutoSize(true);
 

@@ -31,15 +31,6 @@ int SymboolVan(int kleur) { return 109 - kleur; }
 
 const QColor Wit(Qt::white);
 
-VbLabel* Opschrift(Formulier* frm, QWidget* ouder, const QString& naam, int index, double l, double t, double w,
-                   double h, const QString& caption)
-{
-    auto* c = frm->Maak<VbLabel>(ouder, naam, index, l, t, w, h);
-    c->setWordWrap(false);
-    c->ZetCaption(caption);
-    return c;
-}
-
 // Caption colour of a suit: dark red for hearts and diamonds.
 QColor KaartKleur(int kleur) { return (kleur == 1 || kleur == 2) ? VbKleur::Van(0x0000C0) : QColor(Qt::black); }
 
@@ -105,34 +96,34 @@ void frmTarpel03::MaakBesturingen()
 
     // ---- contract, lead and counters
     for (int k = 0; k < 2; ++k) {
-        auto* info = Opschrift(this, this, QStringLiteral("lblInfo"), k, 2970, 240 + 300 * k, 810, 195,
-                               k == 0 ? QStringLiteral("Contract:") : QStringLiteral("Uitkomst:"));
+        auto* info = MaakOpschrift(this, QStringLiteral("lblInfo"), k, 2970, 240 + 300 * k, 810, 195,
+                                   k == 0 ? QStringLiteral("Contract:") : QStringLiteral("Uitkomst:"));
         info->ZetAutoSize(true);
     }
-    lblContract = Opschrift(this, this, QStringLiteral("lblContract"), -1, 3840, 240, 600, 195, zes);
+    lblContract = MaakOpschrift(this, QStringLiteral("lblContract"), -1, 3840, 240, 600, 195, zes);
     lblContract->ZetAutoSize(true);
     lblContract->hide();
-    lblUitkomstWind = Opschrift(this, this, QStringLiteral("lblUitkomstWind"), -1, 3840, 540, 600, 195, zes);
+    lblUitkomstWind = MaakOpschrift(this, QStringLiteral("lblUitkomstWind"), -1, 3840, 540, 600, 195, zes);
     lblUitkomstWind->ZetAutoSize(true);
     lblUitkomstWind->hide();
     picUitkomst = Maak<VbPicture>(this, QStringLiteral("picUitkomst"), 4290, 540, 210, 210);
     picUitkomst->ZetBorderStyle(0);
     picUitkomst->hide();
-    lblUitkomstKaart = Opschrift(this, this, QStringLiteral("lblUitkomstKaart"), -1, 4590, 510, 600, 285, zes);
+    lblUitkomstKaart = MaakOpschrift(this, QStringLiteral("lblUitkomstKaart"), -1, 4590, 510, 600, 285, zes);
     lblUitkomstKaart->ZetLettertype(QStringLiteral("Verdana"), 12);
     lblUitkomstKaart->ZetAutoSize(true);
     lblUitkomstKaart->hide();
-    auto* nz = Opschrift(this, this, QStringLiteral("lblSlagenNZ"), -1, 2940, 1080, 1680, 195,
-                         QStringLiteral("Slagen Noord-Zuid:"));
+    auto* nz = MaakOpschrift(this, QStringLiteral("lblSlagenNZ"), -1, 2940, 1080, 1680, 195,
+                             QStringLiteral("Slagen Noord-Zuid:"));
     nz->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblSlagenTellerNZ = Opschrift(this, this, QStringLiteral("lblSlagenTellerNZ"), -1, 4680, 1080, 345, 195,
-                                  QStringLiteral("0"));
+    lblSlagenTellerNZ = MaakOpschrift(this, QStringLiteral("lblSlagenTellerNZ"), -1, 4680, 1080, 345, 195,
+                                      QStringLiteral("0"));
     lblSlagenTellerNZ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    auto* ow = Opschrift(this, this, QStringLiteral("lblSlagenOW"), -1, 2940, 1350, 1680, 195,
-                         QStringLiteral("Slagen Oost-West:"));
+    auto* ow = MaakOpschrift(this, QStringLiteral("lblSlagenOW"), -1, 2940, 1350, 1680, 195,
+                             QStringLiteral("Slagen Oost-West:"));
     ow->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblSlagenTellerOW = Opschrift(this, this, QStringLiteral("lblSlagenTellerOW"), -1, 4680, 1350, 345, 195,
-                                  QStringLiteral("0"));
+    lblSlagenTellerOW = MaakOpschrift(this, QStringLiteral("lblSlagenTellerOW"), -1, 4680, 1350, 345, 195,
+                                      QStringLiteral("0"));
     lblSlagenTellerOW->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // ---- bidding box
@@ -157,7 +148,7 @@ void frmTarpel03::MaakBesturingen()
     fraZORP->ZetBackColor(Wit);
     lstZORP = Maak<VbList>(fraZORP, QStringLiteral("lstZORP"), 120, 300, 2505, 3375);
     chkSorteerZORP = Maak<VbCheck>(fraZORP, QStringLiteral("chkSorteerZORP"), 120, 3720, 2565, 285);
-    lblLaatste = Opschrift(this, fraZORP, QStringLiteral("lblLaatste"), -1, 120, 3990, 600, 195, zes);
+    lblLaatste = MaakOpschrift(fraZORP, QStringLiteral("lblLaatste"), -1, 120, 3990, 600, 195, zes);
     lblLaatste->ZetAutoSize(true);
     dirZORP = new VbDirList(this);
     Registreer(dirZORP, QStringLiteral("dirZORP"));
