@@ -1,8 +1,10 @@
 #include "bas_aftarpel.h"
 
+#include "berichten.h"
 #include "formulier.h"
 #include "padnamen.h"
 #include "profiel.h"
+#include "schrijven.h"
 #include "systeem.h"
 #include "tekens.h"
 #include "vensters.h"
@@ -162,6 +164,13 @@ QString GetSpecialfolder(int nummer)
         uit = uit.leftJustified(512, u' ');
     });
     return uit;
+}
+
+void MeldHersteld(const QString& titel)
+{
+    const QStringList hersteld = Schrijven::NeemHersteld();
+    if (!hersteld.isEmpty())
+        Berichten::MsgBox(hersteld.join(u'\n'), Berichten::Knoppen::OK, Berichten::Icoon::Informatie, titel);
 }
 
 void SluitAndereForms()

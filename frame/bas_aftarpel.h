@@ -90,6 +90,10 @@ QString GetSpecialfolder(int nummer);
 // Unloads every loaded window but frmTarpel01 and the error report window.
 void SluitAndereForms();
 
+// Tells the user, in a message box titled `titel`, under which recovered names
+// the sweeps since the last call brought deals back into sight; nothing when none.
+void MeldHersteld(const QString& titel);
+
 // The library folder <program folder>/aftarpel.
 QString BibliotheekMap();
 // The library folder as the preparation window lists it: empty until that

@@ -126,9 +126,7 @@ void frmTarpel01::Form_Load()
         }
         // A deal a kill left put aside without a name is in the list again under a
         // recovered name: the user hears which.
-        const QStringList hersteld = Schrijven::NeemHersteld();
-        if (!hersteld.isEmpty())
-            Berichten::MsgBox(hersteld.join(u'\n'), Berichten::Knoppen::OK, Berichten::Icoon::Informatie, windowTitle());
+        MeldHersteld(windowTitle());
         // The window waits for the version file; only its arrival counts.
         cmdDownLoaden->setEnabled(false);
         cmdDownLoaden->setEnabled(Update::ControleerUpdate());

@@ -5,9 +5,9 @@
 // settings file ("AdresVersieBestand", "AdresInstallatie", "AdresDownloadPagina",
 // "PubliekeSleutel"), read whole; a key that is absent, empty or longer than
 // MaxInstelling characters as it stands in the file, or an address the download
-// would refuse, gives the built-in value of adressen.h. The installer is started only when the signature
-// beside it on the server ("<installer address>.sig", 64 raw bytes) is the maker's,
-// and only the very bytes that were checked are started.
+// would refuse, gives the built-in value of adressen.h. The installer is started
+// only when the signature beside it on the server ("<installer address>.sig", 64
+// raw bytes) is the maker's, and only the very bytes that were checked are started.
 
 #include <QByteArray>
 #include <QString>
@@ -50,9 +50,9 @@ enum class Uitkomst {
 // window repaints, then the installer is fetched and then its signature, under one
 // progress shown over the window with a button that stops both. The signature is
 // checked over a sealed copy of the bytes that came, taken as they came and held
-// for the start. Error 75
-// when the Update folder is a link, not the user's own, or others may write into
-// it; one made here gets no write bits for others, whatever the umask.
+// for the start. Error 75 when the Update folder is a link, not the user's own, or
+// others may write into it; one made here gets no write bits for others, whatever
+// the umask.
 Uitkomst HaalInstallatie(QWidget* venster = nullptr);
 
 // The sealed copy of the last HaalInstallatie started on its own, by its handle,

@@ -409,9 +409,7 @@ void frmTarpel07::Kopieer(bool export_)
     if (export_) Bestanden::NaarSchijf(usb);
     // A deal a kill left put aside on either side is in sight again under a
     // recovered name: the user hears which.
-    const QStringList hersteld = Schrijven::NeemHersteld();
-    if (!hersteld.isEmpty())
-        Berichten::MsgBox(hersteld.join(u'\n'), Berichten::Knoppen::OK, Berichten::Icoon::Informatie, windowTitle());
+    MeldHersteld(windowTitle());
     if (export_)
         LeesImporteer();
     else

@@ -494,7 +494,6 @@ void Map::Wis(const QString& naam) const
 
 namespace {
 
-// The names a folder put aside was marked with, those a deal can stand under.
 // The lines of a mark: the names of what takes the folder's place, and after them
 // "/<old>/<new>" for a file that went along as a copy under a new name.
 QList<QByteArray> MerkRegels(int ouder, const QByteArray& opzij)
@@ -512,16 +511,15 @@ QList<QByteArray> MerkRegels(int ouder, const QByteArray& opzij)
     return inhoud.split('\n');
 }
 
-bool IsEntry(const QByteArray& naam)
-{
-    return !naam.isEmpty() && !naam.contains('/') && !naam.startsWith('.') && naam != "..";
-}
+// A name of a mark's line: one entry, not hidden.
+bool IsGewoneNaam(const QByteArray& naam) { return !naam.isEmpty() && !naam.contains('/') && !naam.startsWith('.'); }
 
+// The names a folder put aside was marked with, those a deal can stand under.
 QList<QByteArray> Merk(int ouder, const QByteArray& opzij)
 {
     QList<QByteArray> namen;
     for (const QByteArray& naam : MerkRegels(ouder, opzij))
-        if (IsEntry(naam)) namen << naam;
+        if (IsGewoneNaam(naam)) namen << naam;
     return namen;
 }
 
@@ -532,9 +530,7 @@ QHash<QByteArray, QByteArray> MerkKopieen(int ouder, const QByteArray& opzij)
     for (const QByteArray& regel : MerkRegels(ouder, opzij)) {
         if (!regel.startsWith('/')) continue;
         const QList<QByteArray> delen = regel.mid(1).split('/');
-        if (delen.size() == 2 && !delen[0].isEmpty() && !delen[1].isEmpty() && delen[0] != "." &&
-            delen[0] != ".." && delen[1] != "." && delen[1] != "..")
-            kopieen.insert(delen[0], delen[1]);
+        if (delen.size() == 2 && IsGewoneNaam(delen[0]) && IsGewoneNaam(delen[1])) kopieen.insert(delen[0], delen[1]);
     }
     return kopieen;
 }
@@ -649,9 +645,9 @@ Achter Afmaken(const Map& ouder, const QByteArray& opzij)
                     bestanden.insert({quint64(st.st_dev), quint64(st.st_ino)});
                 daar.insert(VanBytes(b).toCaseFolded());
             });
-            // The deal that took its place is on the disk before anything of this one goes.
-            ::fsync(t.fd);
-            ::fsync(o);
+            // The deal that took its place is on the disk before anything of this one
+            // goes; when it cannot be flushed, a later sweep finishes this one.
+            if (::fsync(t.fd) != 0 || ::fsync(o) != 0) return achter;
             Doorloop(d.fd, [&](const QByteArray& b) {
                 struct stat st {};
                 if (::fstatat(d.fd, b.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
@@ -964,22 +960,31 @@ void DealMap::Zet(const QString& bestand, const QByteArray& bytes)
 }
 
 namespace {
+// Copies plain file `b` of folder `van`, no link followed, as file `doel` of folder
+// `naar`, opened with `vlag` besides (O_TRUNC or O_EXCL); `modus` is set on it when
+// it is not -1.
+void KopieerTussen(int van, const QByteArray& b, int naar, const QByteArray& doel, int vlag, int modus,
+                   const QString& vanPad, const QString& naarPad)
+{
+    const Handvat uit(::openat(van, b.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (uit.fd < 0) {
+        if (errno == ENOENT) Gooi(FoutNr::BestandNietGevonden, QStringLiteral("File not found: %1").arg(vanPad));
+        Weiger(vanPad);
+    }
+    struct stat st {};
+    if (::fstat(uit.fd, &st) != 0 || !S_ISREG(st.st_mode)) Weiger(vanPad);
+    const Handvat in(::openat(naar, doel.constData(), O_WRONLY | O_CREAT | vlag | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (in.fd < 0) GooiSchrijf(errno, naarPad);
+    KopieerInhoud(uit.fd, in.fd, st.st_size, vanPad, naarPad);
+    if (modus >= 0) ::fchmod(in.fd, mode_t(modus));
+}
+
+// A plain file of `bron` into the folder being built; `modus` 0: the umask's.
 void KopieerBestand(const Map& werk, const Map& bron, const QString& bestand, const QString& naam, mode_t modus,
                     const QString& pad)
 {
-    const Handvat van(::openat(bron.Fd(), NaarBytes(bestand).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (van.fd < 0) {
-        if (errno == ENOENT)
-            Gooi(FoutNr::BestandNietGevonden, QStringLiteral("File not found: %1").arg(bron.PadVan(bestand)));
-        Weiger(bron.PadVan(bestand));
-    }
-    struct stat st {};
-    if (::fstat(van.fd, &st) != 0 || !S_ISREG(st.st_mode)) Weiger(bron.PadVan(bestand));
-    const Handvat naar(::openat(werk.Fd(), NaarBytes(naam).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                           0666));
-    if (naar.fd < 0) GooiSchrijf(errno, pad);
-    KopieerInhoud(van.fd, naar.fd, st.st_size, bron.PadVan(bestand), pad);
-    if (modus) ::fchmod(naar.fd, modus);
+    KopieerTussen(bron.Fd(), NaarBytes(bestand), werk.Fd(), NaarBytes(naam), O_TRUNC, modus ? int(modus) : -1,
+                  bron.PadVan(bestand), pad);
 }
 } // namespace
 
@@ -1004,13 +1009,7 @@ void NeemMee(int van, int naar, const QByteArray& b, const QString& pad, int die
     struct stat st {};
     if (::fstatat(van, b.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) Weiger(pad);
     if (S_ISREG(st.st_mode)) {
-        const Handvat uit(::openat(van, b.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat nu {};
-        if (uit.fd < 0 || ::fstat(uit.fd, &nu) != 0 || !S_ISREG(nu.st_mode)) Weiger(pad);
-        const Handvat in(::openat(naar, b.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (in.fd < 0) GooiSchrijf(errno, pad);
-        KopieerInhoud(uit.fd, in.fd, nu.st_size, pad, pad);
-        ::fchmod(in.fd, st.st_mode & 07777);
+        KopieerTussen(van, b, naar, b, O_EXCL, int(st.st_mode & 07777), pad, pad);
     } else if (S_ISLNK(st.st_mode)) {
         // A link stays the same link, pointing where it pointed.
         char doel[4096];
@@ -1072,14 +1071,8 @@ void DealMap::NeemOver()
         const QString naam = VanBytes(b);
         for (const QString& g : m_geschreven)
             if (g.compare(naam, Qt::CaseInsensitive) == 0) return;
-        const QString pad = m_ouder.PadVan(Padnamen::InMap(m_naam, naam));
-        struct stat st {};
-        if (::fstatat(m_oud.Fd(), b.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
-            KopieerBestand(m_werk, m_oud, naam, naam, OudeModus(m_oud, naam, true), pad);
-            m_geschreven << naam;
-        } else {
-            NeemMee(m_oud.Fd(), m_werk.Fd(), b, pad, 0);
-        }
+        NeemMee(m_oud.Fd(), m_werk.Fd(), b, m_ouder.PadVan(Padnamen::InMap(m_naam, naam)), 0);
+        m_geschreven << naam;
     });
     m_overgenomen = true;
 }

@@ -210,7 +210,7 @@ public:
     // with all they hold. Refuses (75) one it cannot carry (a device, a pipe, an
     // unreadable file), naming it. Bewaar does it when the caller did not.
     void NeemOver();
-    // Names written so far, as they stand in the new folder.
+    // Names written or carried over so far, as they stand in the new folder.
     const QStringList& Geschreven() const { return m_geschreven; }
     // Flushes every file (with `opSchijf`, and always where the old folder steps
     // aside), renames the folder into place or exchanges it with the old one, then
